@@ -1,0 +1,51 @@
+// The host behind the emulated PC: a window with real time, or a headless
+// runner with a virtual clock and scripted input. The machine is the only
+// caller; every call happens on the program's thread.
+#pragma once
+
+#include <vector>
+
+#include "platform/audio_source.h"
+#include "platform/frame.h"
+#include "platform/input_event.h"
+
+namespace zelvoria {
+
+// Why the program is idle at a call of Host::idle.
+enum class IdleReason {
+  kInputPoll,  // a keyboard or mouse poll found nothing new
+  kClockRead,  // the program read the clock
+};
+
+class Host {
+ public:
+  virtual ~Host() = default;
+
+  // Seconds of machine time since the host started. Never goes back.
+  virtual double now() const = 0;
+
+  // Shows a new picture. The machine calls it only when the picture changed.
+  virtual void present(const Frame& frame) = 0;
+
+  // Appends the input events that arrived since the last call.
+  virtual void pollInput(std::vector<InputEvent>& out) = 0;
+
+  // The program found nothing to do. A real-time host may wait until input
+  // arrives or until machine time `wake_at` (a time at or before now() means
+  // "do not wait"); the headless host advances its clock by 1 ms and, at an
+  // input poll, runs its script.
+  virtual void idle(IdleReason reason, double wake_at) = 0;
+
+  // The program waits on purpose (a tone, a pause, a busy loop): machine time
+  // passes by `seconds`.
+  virtual void sleep(double seconds) = 0;
+
+  // Where the host pulls its sound from; nullptr detaches.
+  virtual void setAudioSource(AudioSource* source) = 0;
+
+  // True once the user closed the window or the run must stop; the machine
+  // then ends the program at its next idle or sleep.
+  virtual bool stopRequested() const = 0;
+};
+
+}  // namespace zelvoria

@@ -1,0 +1,123 @@
+// The emulated PC that every program of the suite runs on: one object, made
+// once by the program's main and handed to the toolkit and the program by
+// reference. It owns the devices (display adapter, keyboard, mouse driver,
+// speaker and FM card, drives) and the time, which comes from the host.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/host.h"
+#include "platform/low_memory.h"
+#include "platform/machine_config.h"
+#include "platform/registers.h"
+
+namespace zelvoria {
+
+class Display;
+class VideoBios;
+class Keyboard;
+class MouseDriver;
+class Sound;
+class Dos;
+class TimerChip;
+class Random;
+
+class Machine {
+ public:
+  Machine(Host& host, MachineConfig config);
+  ~Machine();
+  Machine(const Machine&) = delete;
+  Machine& operator=(const Machine&) = delete;
+
+  const MachineConfig& config() const { return config_; }
+  Host& host() { return host_; }
+
+  // Devices.
+  Display& display() { return *display_; }
+  VideoBios& videoBios() { return *video_bios_; }
+  Keyboard& keyboard() { return *keyboard_; }
+  MouseDriver& mouse() { return *mouse_; }
+  Sound& sound() { return *sound_; }
+  Dos& dos() { return *dos_; }
+  Random& random() { return *random_; }
+  LowMemory& lowMemory() { return low_memory_; }
+
+  // --- Keyboard (BIOS) ---
+  // Reads a key without waiting: "", one character, or "\0" + scan code.
+  std::string inkey();
+  // Waits for one key and gives it as inkey() would.
+  std::string waitKey();
+  uint8_t keyboardFlags() const { return low_memory_.bios(LowMemory::kKeyboardFlags); }
+  void setKeyboardFlags(uint8_t flags) { low_memory_.setBios(LowMemory::kKeyboardFlags, flags); }
+
+  // --- Clock ---
+  // Seconds since midnight, in steps of one BIOS tick (65536 / 1193180 s).
+  double timer();
+  // "MM-DD-YYYY" and "HH:MM:SS" (24-hour) of the machine's clock.
+  std::string date();
+  std::string time();
+  // Pauses for whole seconds (a key does not end it).
+  void sleepSeconds(int seconds);
+  // One short visual pause of `steps` busy-loop steps; its length follows the
+  // processor rating, as a busy loop on the real machine would.
+  void busyWait(long steps);
+
+  // --- Low level ---
+  // Software interrupt with a register set; `data` is the far buffer that
+  // ES:DX (or DS:DX) points at for the functions that take one.
+  void interrupt(uint8_t number, Registers& regs, std::span<uint8_t> data = {});
+  uint8_t peek(uint16_t segment, uint16_t offset) const;
+  void poke(uint16_t segment, uint16_t offset, uint8_t value);
+  void outPort(uint16_t port, uint8_t value);
+  uint8_t inPort(uint16_t port);
+  // A byte read or write of display memory at A000:offset, through the
+  // adapter's registers and latches.
+  uint8_t videoRead(uint16_t offset);
+  void videoWrite(uint16_t offset, uint8_t value);
+  // The processor: its class (1-5, as the toolkit's detection reports it) and
+  // the cost of running `count` AAM instructions, which advances timer
+  // channel 2 as the rated processor would.
+  int cpuClass() const { return config_.cpu_class; }
+  void runAam(int count);
+
+  // --- Running ---
+  // Called by every polling service that found nothing new and by every
+  // clock reading: shows a changed picture, takes host input, lets time pass.
+  void idle(IdleReason reason);
+  // Lets `seconds` of machine time pass while the program waits on purpose.
+  void wait(double seconds);
+  // Picture and input now, without letting time pass.
+  void refresh();
+  // Ends the program: closes all files, resets the screen, returns to the
+  // host (by throwing MachineStop{kProgramEnd} to the program's main).
+  [[noreturn]] void end();
+  // Ends the program asking the host for a restart.
+  [[noreturn]] void restart();
+
+ private:
+  void takeInput();
+  void presentIfChanged();
+  void checkStop();
+  double secondsSinceMidnight() const;
+
+  Host& host_;
+  MachineConfig config_;
+  LowMemory low_memory_;
+  std::unique_ptr<Display> display_;
+  std::unique_ptr<VideoBios> video_bios_;
+  std::unique_ptr<Keyboard> keyboard_;
+  std::unique_ptr<MouseDriver> mouse_;
+  std::unique_ptr<Sound> sound_;
+  std::unique_ptr<Dos> dos_;
+  std::unique_ptr<TimerChip> timer_chip_;
+  std::unique_ptr<Random> random_;
+  std::vector<InputEvent> events_;
+  uint64_t presented_change_ = ~uint64_t{0};
+  double last_clock_read_ = -1.0;
+};
+
+}  // namespace zelvoria

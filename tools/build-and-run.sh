@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Builds the suite and starts it in a window: ./tools/build-and-run.sh [PROGRAM]
+# PROGRAM is one of the suite's programs (default: the first that has landed).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${BUILD_DIR:-build}
+cmake -S . -B "$build" >/dev/null
+cmake --build "$build" -j"$(nproc)"
+exec "$build/apps/zelvoria" "$@"

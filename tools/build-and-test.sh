@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test. BUILD_DIR and ZELVORIA_SANITIZE
+# choose another build folder and the sanitizer build.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${BUILD_DIR:-build}
+cmake -S . -B "$build" -DZELVORIA_SANITIZE="${ZELVORIA_SANITIZE:-OFF}" -DZELVORIA_WERROR=ON >/dev/null
+cmake --build "$build" -j"$(nproc)"
+ctest --test-dir "$build" --output-on-failure -j"$(nproc)"

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building and testing the suite need.
+# Run as root (or through sudo) on Debian 12.
+set -euo pipefail
+packages=(
+  build-essential cmake pkg-config clang
+  libsdl2-dev          # window, keyboard, mouse and audio of the native host
+  libadplug-dev        # OPL2 (YM3812) emulator cores for the FM card
+  libpng-dev           # headless screenshots
+  libgtest-dev libgmock-dev  # unit tests
+  libbenchmark-dev     # drawing benchmarks
+  console-data         # the IBM glyph sets, converted at build time
+  netpbm imagemagick   # independent PCX decoders that check our picture files
+  xvfb                 # a display for trying the window host without a screen
+)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  SUDO=""
+  [ "$(id -u)" -eq 0 ] || SUDO=sudo
+  $SUDO apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${missing[@]}"
+fi
