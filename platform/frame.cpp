@@ -14,7 +14,7 @@ void compositePointer(const PointerImage& pointer,
       const int x = left + col;
       if (x < 0 || x >= kScreenWidth) continue;
       const uint16_t bit = static_cast<uint16_t>(0x8000u >> col);
-      uint8_t& p = pixels[static_cast<size_t>(y) * kScreenWidth + x];
+      uint8_t& p = pixels[static_cast<std::size_t>(y) * kScreenWidth + x];
       if (!(pointer.screen_mask[row] & bit)) p = 0;
       if (pointer.pointer_mask[row] & bit) p ^= 0x0F;
     }
