@@ -6,7 +6,7 @@
 namespace zelvoria {
 
 struct Registers {
-  uint16_t ax = 0, bx = 0, cx = 0, dx = 0, si = 0, di = 0, ds = 0, es = 0;
+  uint16_t ax = 0, bx = 0, cx = 0, dx = 0, si = 0, di = 0, bp = 0, ds = 0, es = 0;
   bool carry = false;  // set by DOS services on failure
 
   uint8_t ah() const { return static_cast<uint8_t>(ax >> 8); }
