@@ -1,0 +1,89 @@
+#include "blocks/score_records.h"
+
+#include <cstddef>
+#include <limits>
+
+namespace zelvoria {
+
+namespace {
+
+std::string PadTo(std::string_view text, std::size_t width) {
+  std::string out(text.substr(0, width));
+  out.resize(width, ' ');
+  return out;
+}
+
+std::string_view TrimTrailingSpaces(std::string_view text) {
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  return text;
+}
+
+}  // namespace
+
+std::string EncodeScoreRecord(std::string_view name, int32_t score) {
+  return PadTo(name, kScoreNameBytes) + PadTo(std::to_string(score), kScoreNameBytes);
+}
+
+std::string RecordNameField(std::string_view record) {
+  return PadTo(record, kScoreNameBytes);
+}
+
+std::string RecordName(std::string_view record) {
+  return std::string(TrimTrailingSpaces(RecordNameField(record)));
+}
+
+int32_t RecordScore(std::string_view record) {
+  if (record.size() <= kScoreNameBytes) return 0;
+  return ReadNumber(record.substr(kScoreNameBytes, kScoreRecordBytes - kScoreNameBytes));
+}
+
+int32_t ReadNumber(std::string_view text) {
+  size_t pos = 0;
+  while (pos < text.size() && text[pos] == ' ') ++pos;
+  bool negative = false;
+  if (pos < text.size() && (text[pos] == '-' || text[pos] == '+')) {
+    negative = text[pos] == '-';
+    ++pos;
+  }
+  // Past the 32-bit range the number stays at its limit.
+  int64_t value = 0;
+  for (; pos < text.size() && text[pos] >= '0' && text[pos] <= '9'; ++pos) {
+    value = value * 10 + (text[pos] - '0');
+    if (value > std::numeric_limits<int32_t>::max()) {
+      value = std::numeric_limits<int32_t>::max() + int64_t{negative ? 1 : 0};
+    }
+  }
+  return static_cast<int32_t>(negative ? -value : value);
+}
+
+std::string NumberText(int32_t value) {
+  if (value < 0) return std::to_string(value);
+  return " " + std::to_string(value);
+}
+
+ScoreTable DecodeScoreTable(const std::array<std::string, kScoreEntries>& records) {
+  ScoreTable table;
+  for (int i = 0; i < kScoreEntries; ++i) {
+    table[i] = {RecordName(records[i]), RecordScore(records[i])};
+  }
+  return table;
+}
+
+std::optional<int> ScorePlace(const ScoreTable& table, int32_t score) {
+  for (int i = 0; i < kScoreEntries; ++i) {
+    if (table[i].score < score) return i;
+  }
+  return std::nullopt;
+}
+
+void InsertScore(ScoreTable& table, int place, std::string_view name, int32_t score) {
+  for (int j = kScoreEntries - 1; j > place; --j) table[j] = table[j - 1];
+  table[place] = {std::string(name.substr(0, kScoreNameBytes)), score};
+}
+
+std::string ScoreLine(int place, std::string_view name_field, int32_t score) {
+  const std::string place_text = place < 10 ? " " + std::to_string(place) : std::to_string(place);
+  return place_text + "   " + PadTo(name_field, kScoreNameBytes) + "    " + NumberText(score);
+}
+
+}  // namespace zelvoria

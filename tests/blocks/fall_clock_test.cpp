@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include "blocks/fall_clock.h"
+
+namespace zelvoria {
+namespace {
+
+TEST(FallClockTest, IntervalPerLevel) {
+  EXPECT_DOUBLE_EQ(FallIntervalSeconds(0), 1.0);
+  EXPECT_DOUBLE_EQ(FallIntervalSeconds(1), 0.5);
+  EXPECT_DOUBLE_EQ(FallIntervalSeconds(9), 0.1);
+}
+
+TEST(FallClockTest, DeadlineComparison) {
+  struct Case {
+    double deadline_s;
+    double now_s;
+    bool reached;
+  };
+  const Case cases[] = {
+      {100.5, 100.0, false},
+      {100.5, 100.5, true},  // the clock is no longer earlier
+      {100.5, 100.6, true},
+      // A drop sets the deadline a second in the past, also just after midnight.
+      {-0.7, 0.3, true},
+      // Set just before midnight (86399.9 + 1), the clock wrapped to 0.05:
+      // still 0.85 s to go, then due.
+      {86400.9, 0.05, false},
+      {86400.9, 0.95, true},
+      // The same deadline kept within the day.
+      {0.9, 86399.95, false},
+      {0.9, 0.9, true},
+      // Reached before midnight, read again after the wrap.
+      {86399.5, 0.2, true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(DeadlineReached(c.deadline_s, c.now_s), c.reached)
+        << "deadline " << c.deadline_s << " now " << c.now_s;
+  }
+}
+
+TEST(FallClockTest, SecondsUntilAcrossMidnight) {
+  EXPECT_NEAR(SecondsUntil(86400.9, 0.05), 0.85, 1e-6);
+  EXPECT_NEAR(SecondsUntil(0.9, 86399.95), 0.95, 1e-6);
+  EXPECT_NEAR(SecondsUntil(10.0, 12.0), -2.0, 1e-9);
+}
+
+}  // namespace
+}  // namespace zelvoria
