@@ -8,8 +8,10 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "platform/frame.h"
 #include "platform/host.h"
 #include "platform/low_memory.h"
 #include "platform/machine_config.h"
@@ -66,6 +68,14 @@ class Machine {
   // processor rating, as a busy loop on the real machine would.
   void busyWait(long steps);
 
+  // --- Speaker ---
+  // A tone of `freq_hz` for `ticks` clock ticks (fractions allowed); returns
+  // when it has ended.
+  void tone(double freq_hz, double ticks);
+  // Plays a music string; background strings ("MB") return at once while
+  // their notes sound, foreground ones when they have ended.
+  void playMusic(std::string_view music);
+
   // --- Low level ---
   // Software interrupt with a register set; `data` is the far buffer that
   // ES:DX (or DS:DX) points at for the functions that take one.
@@ -99,7 +109,7 @@ class Machine {
   [[noreturn]] void restart();
 
  private:
-  void takeInput();
+  bool takeInput();  // true when any input arrived
   void presentIfChanged();
   void checkStop();
   double secondsSinceMidnight() const;
@@ -116,8 +126,10 @@ class Machine {
   std::unique_ptr<TimerChip> timer_chip_;
   std::unique_ptr<Random> random_;
   std::vector<InputEvent> events_;
+  Frame frame_;
+  PointerImage last_pointer_;
   uint64_t presented_change_ = ~uint64_t{0};
-  double last_clock_read_ = -1.0;
+  bool activity_ = true;  // something happened since the last idle
 };
 
 }  // namespace zelvoria
