@@ -82,6 +82,7 @@ void RunTestCard(Machine& machine) {
   machine.interrupt(0x33, mouse);
 
   const auto font = glyphs8x14();
+  if (!has_mouse) drawText(display, font, 14, 8, 286, "Mouse: no driver", 15, 0);
   int last_x = -1, last_y = -1, last_buttons = -1;
   for (;;) {
     const std::string key = machine.inkey();
@@ -103,8 +104,6 @@ void RunTestCard(Machine& machine) {
         // The pointer is drawn by the host over the picture, never into it.
         drawText(display, font, 14, 8, 286, text, 15, 0);
       }
-    } else {
-      drawText(display, font, 14, 8, 286, "Mouse: no driver", 15, 0);
     }
   }
   machine.end();
