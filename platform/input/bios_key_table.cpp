@@ -11,7 +11,7 @@ using Kind = KeyKind;
 // Codes as scan code << 8 | character; 0 = no key. Alt wins over Ctrl, Ctrl
 // over Shift, as in the BIOS keyboard handler.
 constexpr std::array kBiosKeys{
-    //      key                 kind         plain   shift   ctrl    alt
+    // key, kind, then the codes plain, with Shift, with Ctrl, with Alt.
     BiosKey{K::kA, Kind::kText, 0x1E61, 0x1E41, 0x1E01, 0x1E00},
     BiosKey{K::kB, Kind::kText, 0x3062, 0x3042, 0x3002, 0x3000},
     BiosKey{K::kC, Kind::kText, 0x2E63, 0x2E43, 0x2E03, 0x2E00},

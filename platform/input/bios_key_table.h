@@ -12,8 +12,12 @@ namespace zelvoria {
 // 0 means that the combination gives no key at all.
 using BiosCode = uint16_t;
 
-constexpr uint8_t scanOf(BiosCode code) { return static_cast<uint8_t>(code >> 8); }
-constexpr uint8_t characterOf(BiosCode code) { return static_cast<uint8_t>(code & 0xFF); }
+constexpr uint8_t scanOf(BiosCode code) {
+  return static_cast<uint8_t>(code >> 8);
+}
+constexpr uint8_t characterOf(BiosCode code) {
+  return static_cast<uint8_t>(code & 0xFF);
+}
 
 enum class KeyKind : uint8_t {
   kText,     // plain and shifted characters come as text events; Ctrl/Alt as key-downs

@@ -69,9 +69,13 @@ bool Keyboard::read(uint8_t& scan, uint8_t& character) {
   return true;
 }
 
-bool Keyboard::empty() const { return buffer_.empty(); }
+bool Keyboard::empty() const {
+  return buffer_.empty();
+}
 
-void Keyboard::clear() { buffer_.clear(); }
+void Keyboard::clear() {
+  buffer_.clear();
+}
 
 std::string Keyboard::asInkey(uint8_t scan, uint8_t character) {
   if (character != 0) return std::string(1, static_cast<char>(character));

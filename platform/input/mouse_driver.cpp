@@ -22,7 +22,9 @@ enum class MouseFunction : uint16_t {
   kRestoreState = 23,
 };
 
-int16_t asSigned(uint16_t value) { return static_cast<int16_t>(value); }
+int16_t asSigned(uint16_t value) {
+  return static_cast<int16_t>(value);
+}
 
 }  // namespace
 

@@ -53,9 +53,9 @@ MouseState resetMouseState() {
 
 void saveMouseState(const MouseState& state, std::span<uint8_t, kMouseStateBytes> out) {
   WordWriter writer(out);
-  for (int16_t value : {state.x, state.y, state.min_x, state.max_x, state.min_y, state.max_y,
-                        state.show_level, state.shape.hot_x, state.shape.hot_y, state.mickeys_x,
-                        state.mickeys_y}) {
+  for (int16_t value :
+       {state.x, state.y, state.min_x, state.max_x, state.min_y, state.max_y, state.show_level,
+        state.shape.hot_x, state.shape.hot_y, state.mickeys_x, state.mickeys_y}) {
     writer.put(value);
   }
   for (uint16_t word : state.shape.screen_mask) writer.put(word);
@@ -65,8 +65,8 @@ void saveMouseState(const MouseState& state, std::span<uint8_t, kMouseStateBytes
 MouseState loadMouseState(std::span<const uint8_t, kMouseStateBytes> in) {
   WordReader reader(in);
   MouseState state;
-  for (int16_t* value : {&state.x, &state.y, &state.min_x, &state.max_x, &state.min_y,
-                         &state.max_y, &state.show_level, &state.shape.hot_x, &state.shape.hot_y,
+  for (int16_t* value : {&state.x, &state.y, &state.min_x, &state.max_x, &state.min_y, &state.max_y,
+                         &state.show_level, &state.shape.hot_x, &state.shape.hot_y,
                          &state.mickeys_x, &state.mickeys_y}) {
     *value = reader.signedWord();
   }

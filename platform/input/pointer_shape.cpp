@@ -7,9 +7,9 @@ namespace {
 
 // 'X' black, '.' white, ' ' transparent.
 constexpr std::array<std::string_view, 16> kArrowPicture{
-    "XX",         "X.X",        "X..X",      "X...X",    "X....X",    "X.....X",
-    "X......X",   "X.......X",  "X........X", "X.....XXXXX", "X..X..X", "X.X X..X",
-    "XX  X..X",   "     X..X",  "     X..X", "      XXX",
+    "XX",       "X.X",       "X..X",       "X...X",       "X....X",  "X.....X",
+    "X......X", "X.......X", "X........X", "X.....XXXXX", "X..X..X", "X.X X..X",
+    "XX  X..X", "     X..X", "     X..X",  "      XXX",
 };
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 namespace zelvoria {
 
-TypeAheadBuffer::TypeAheadBuffer(LowMemory& memory) : memory_(memory) { clear(); }
+TypeAheadBuffer::TypeAheadBuffer(LowMemory& memory) : memory_(memory) {
+  clear();
+}
 
 bool TypeAheadBuffer::push(BiosCode code) {
   const uint16_t tail = pointer(kTailPointer);
@@ -21,7 +23,9 @@ bool TypeAheadBuffer::pop(BiosCode& code) {
   return true;
 }
 
-bool TypeAheadBuffer::empty() const { return pointer(kHeadPointer) == pointer(kTailPointer); }
+bool TypeAheadBuffer::empty() const {
+  return pointer(kHeadPointer) == pointer(kTailPointer);
+}
 
 void TypeAheadBuffer::clear() {
   memory_.setBiosWord(kHeadPointer, kStart);

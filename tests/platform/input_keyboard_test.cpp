@@ -53,7 +53,9 @@ std::optional<Key> keyOf(const InputEvent& event, uint8_t flags = 0) {
   return keys.front();
 }
 
-std::string extended(uint8_t scan) { return std::string{'\0', static_cast<char>(scan)}; }
+std::string extended(uint8_t scan) {
+  return std::string{'\0', static_cast<char>(scan)};
+}
 
 struct KeyCase {
   const char* name;
