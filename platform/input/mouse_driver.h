@@ -6,6 +6,7 @@
 // screen, so the mickey ratios are kept but do not scale motion.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
