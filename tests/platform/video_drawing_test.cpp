@@ -83,6 +83,9 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"XMajorDown", 0, 0, 5, 2, {{0, 0}, {1, 0}, {2, 1}, {3, 1}, {4, 2}, {5, 2}}},
         LineCase{"XMajorUp", 0, 5, 5, 3, {{0, 5}, {1, 5}, {2, 4}, {3, 4}, {4, 3}, {5, 3}}},
         LineCase{"YMajor", 0, 0, 2, 5, {{0, 0}, {0, 1}, {1, 2}, {1, 3}, {2, 4}, {2, 5}}},
+        // An error of exactly 0 steps the minor axis.
+        LineCase{"XMajorTie", 0, 0, 4, 2, {{0, 0}, {1, 1}, {2, 1}, {3, 2}, {4, 2}}},
+        LineCase{"YMajorTie", 0, 0, 2, 4, {{0, 0}, {1, 1}, {1, 2}, {2, 3}, {2, 4}}},
         LineCase{"Diagonal", 0, 0, 4, 4, {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}}},
         LineCase{"WholeRow", 0, 349, 639, 349, row(349, 0, 639)},
         // Clipped lines light the on-screen part of the unclipped line.
