@@ -97,7 +97,9 @@ void VideoBios::onModeSet(uint8_t mode) {
   memory_.setVector(kGraphicsGlyphVector, kRomSegment, tableOffsetFor(geometry.char_height));
 }
 
-void VideoBios::setActivePage(uint8_t page) { memory_.setBios(kActivePage, page); }
+void VideoBios::setActivePage(uint8_t page) {
+  memory_.setBios(kActivePage, page);
+}
 
 void VideoBios::handle(Registers& regs) {
   if (regs.ah() == kGetMode) {
@@ -188,6 +190,8 @@ const uint8_t* VideoBios::currentGlyphs() const {
   return rom_.data() + (linear - kRomBase);
 }
 
-int VideoBios::charHeight() const { return memory_.biosWord(LowMemory::kCharHeight); }
+int VideoBios::charHeight() const {
+  return memory_.biosWord(LowMemory::kCharHeight);
+}
 
 }  // namespace zelvoria
