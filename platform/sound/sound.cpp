@@ -54,15 +54,21 @@ void Sound::fmWrite(double now_s, uint16_t port, uint8_t value) {
   fm_queue_.push_back(FmEvent{last_fm_sample_, fm_index_, value});
 }
 
-uint8_t Sound::fmRead(uint16_t /*port*/) const { return 0; }
+uint8_t Sound::fmRead(uint16_t /*port*/) const {
+  return 0;
+}
 
-bool Sound::busy(double now_s) const { return timeline_.endS() > now_s; }
+bool Sound::busy(double now_s) const {
+  return timeline_.endS() > now_s;
+}
 
 void Sound::setLatency(double seconds) {
   latency_s_ = std::isfinite(seconds) ? std::max(0.0, seconds) : 0.0;
 }
 
-void Sound::setLog(std::function<void(const std::string&)> sink) { log_ = std::move(sink); }
+void Sound::setLog(std::function<void(const std::string&)> sink) {
+  log_ = std::move(sink);
+}
 
 void Sound::speakerOn(double start_s, double end_s, double freq_hz) {
   if (!(freq_hz > 0.0) || !(end_s > start_s)) return;

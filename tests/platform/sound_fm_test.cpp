@@ -36,7 +36,9 @@ void keyOn440(Sound& sound, double now_s) {
   write(sound, now_s, 0xB0, 0x20 | (4 << 2) | 0x02);
 }
 
-void keyOff(Sound& sound, double now_s) { write(sound, now_s, 0xB0, (4 << 2) | 0x02); }
+void keyOff(Sound& sound, double now_s) {
+  write(sound, now_s, 0xB0, (4 << 2) | 0x02);
+}
 
 std::size_t firstSound(const std::vector<int16_t>& out) {
   return static_cast<std::size_t>(
@@ -119,7 +121,8 @@ TEST(FmCard, EnableBitAppliesWaveformsWrittenBeforeIt) {
   keyOn440(sound, 0.0);
   write(sound, 0.1, 0x01, 0x20);
   const std::vector<int16_t> out = renderSeconds(sound, 0.2);
-  const auto low_before = *std::min_element(out.begin() + samplesOf(0.05), out.begin() + samplesOf(0.1));
+  const auto low_before =
+      *std::min_element(out.begin() + samplesOf(0.05), out.begin() + samplesOf(0.1));
   const auto low_after = *std::min_element(out.begin() + samplesOf(0.11), out.end());
   EXPECT_LT(low_before, -1000);  // full sine
   EXPECT_GT(low_after, low_before / 20);

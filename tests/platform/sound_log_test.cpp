@@ -37,7 +37,7 @@ TEST_F(SoundLog, OneLinePerMusicStringAsGiven) {
 TEST_F(SoundLog, OneLinePerFmDataWriteWithTheSelectedRegister) {
   sound.fmWrite(12.5, Sound::kFmIndexPort, 0xB0);
   sound.fmWrite(12.5, Sound::kFmDataPort, 0x36);
-  sound.fmWrite(12.6, Sound::kFmDataPort, 0x00);  // same register again
+  sound.fmWrite(12.6, Sound::kFmDataPort, 0x00);                              // same register again
   for (int i = 0; i < 244; ++i) sound.fmWrite(12.7, Sound::kFmIndexPort, 0);  // selects only
   sound.fmWrite(12.8, 0x38A, 0x55);  // not a port of the card
   EXPECT_EQ(lines, (std::vector<std::string>{"12.500 fm 176 54", "12.600 fm 176 0"}));

@@ -22,8 +22,8 @@ struct ParseCase {
 
 // Pitches of the standard equal-tempered table (A4 = 440 Hz); octave 3 of
 // the music language is the one that starts at middle C.
-constexpr double kC1 = 32.703, kC2 = 65.406, kA1 = 55.000, kEFlat2 = 77.782, kC3 = 130.813, kC4 = 261.626,
-                 kCSharp4 = 277.183, kEFlat4 = 311.127, kF4 = 349.228, kA4 = 440.000,
+constexpr double kC1 = 32.703, kC2 = 65.406, kA1 = 55.000, kEFlat2 = 77.782, kC3 = 130.813,
+                 kC4 = 261.626, kCSharp4 = 277.183, kEFlat4 = 311.127, kF4 = 349.228, kA4 = 440.000,
                  kC5 = 523.251, kD5 = 587.330, kE5 = 659.255, kG5 = 783.991, kA5 = 880.000,
                  kB5 = 987.767, kC7 = 2093.005, kB7 = 3951.066;
 
@@ -71,22 +71,28 @@ INSTANTIATE_TEST_SUITE_P(
                    {kC7, s16 * 7 / 8, s16 / 8}}},
         ParseCase{"Staccato", {"MS T60 C"}, {{kC5, 0.75, 0.25}}},
         ParseCase{"NormalAfterLegato", {"ML C MN C"}, {{kC5, q, 0}, {kC5, q * 7 / 8, q / 8}}},
-        ParseCase{"LengthAfterNote", {"ML C8 C2 C64"}, {{kC5, 0.25, 0}, {kC5, 1.0, 0}, {kC5, 1.0 / 32, 0}}},
+        ParseCase{"LengthAfterNote",
+                  {"ML C8 C2 C64"},
+                  {{kC5, 0.25, 0}, {kC5, 1.0, 0}, {kC5, 1.0 / 32, 0}}},
         ParseCase{"Dots",
                   {"ML C. C.. C8. L2 C."},
                   {{kC5, 0.75, 0}, {kC5, 1.125, 0}, {kC5, 0.375, 0}, {kC5, 1.5, 0}}},
-        ParseCase{"NoteNumbers", {"ML N1 N84 N0 N49."}, {{kC1, q, 0}, {kB7, q, 0}, {0, 0, q}, {kC5, 0.75, 0}}},
-        ParseCase{"Pauses", {"P4 P8. P64 P1"}, {{0, 0, 0.5}, {0, 0, 0.375}, {0, 0, 1.0 / 32}, {0, 0, 2.0}}},
-        ParseCase{"SharpsAndFlats",
-                  {"ML O3 C# D- C+ E- F"},
-                  {{kCSharp4, q, 0}, {kCSharp4, q, 0}, {kCSharp4, q, 0}, {kEFlat4, q, 0}, {kF4, q, 0}}},
+        ParseCase{"NoteNumbers",
+                  {"ML N1 N84 N0 N49."},
+                  {{kC1, q, 0}, {kB7, q, 0}, {0, 0, q}, {kC5, 0.75, 0}}},
+        ParseCase{"Pauses",
+                  {"P4 P8. P64 P1"},
+                  {{0, 0, 0.5}, {0, 0, 0.375}, {0, 0, 1.0 / 32}, {0, 0, 2.0}}},
+        ParseCase{
+            "SharpsAndFlats",
+            {"ML O3 C# D- C+ E- F"},
+            {{kCSharp4, q, 0}, {kCSharp4, q, 0}, {kCSharp4, q, 0}, {kEFlat4, q, 0}, {kF4, q, 0}}},
         ParseCase{"OctaveStepsStayInRange",
                   {"ML O6 > C < < < < < < < C > C"},
                   {{kC7, q, 0}, {kC1, q, 0}, {kC2, q, 0}}},
         ParseCase{"NoteRangeEnds", {"ML O0 C- O6 B#"}, {{kC1, q, 0}, {kB7, q, 0}}},
-        ParseCase{"OutOfRangeIgnored",
-                  {"T20 T300 L0 L65 O7 N85 P0 P65 C"},
-                  {{kC5, q * 7 / 8, q / 8}}},
+        ParseCase{
+            "OutOfRangeIgnored", {"T20 T300 L0 L65 O7 N85 P0 P65 C"}, {{kC5, q * 7 / 8, q / 8}}},
         ParseCase{"BadNoteLengthUsesCurrent", {"ML L2 C0 C65"}, {{kC5, 1.0, 0}, {kC5, 1.0, 0}}},
         ParseCase{"LowerCaseAndBlanks", {"ml\to 3 a 8 t 60 a"}, {{kA4, 0.25, 0}, {kA4, 1.0, 0}}},
         ParseCase{"UnknownCharactersSkipped", {"ML X!Z;=C MQ A"}, {{kC5, q, 0}, {kA5, q, 0}}},

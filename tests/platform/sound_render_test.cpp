@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
 #include <vector>
 
 #include "platform/sound/sound.h"
@@ -98,6 +100,45 @@ TEST(SoundStream, LateFmWriteAppliesAtTheNextSample) {
   }
   std::vector<int16_t> rest = renderSeconds(sound, 0.1);
   EXPECT_LE(firstSound(rest), 4u);
+}
+
+// Calls that all lie ahead of what the stream has reached.
+void futureCalls(Sound& sound) {
+  for (int i = 0; i < 200; ++i) {
+    const double at = 10.0 + i * 0.01;
+    sound.play(at, "MB T255 L64 O3 C E G");
+    sound.fmWrite(at, Sound::kFmIndexPort, 0xA0);
+    sound.fmWrite(at, Sound::kFmDataPort, static_cast<uint8_t>(i));
+    sound.fmWrite(at, Sound::kFmIndexPort, 0xB0);
+    sound.fmWrite(at, Sound::kFmDataPort, 0x32);
+  }
+}
+
+TEST(SoundStream, ProgramCallsWhileTheAudioThreadRenders) {
+  Sound sound;
+  sound.fmWrite(0.0, Sound::kFmIndexPort, 0x63);
+  sound.fmWrite(0.0, Sound::kFmDataPort, 0xF0);
+  std::atomic<bool> calls_done = false;
+  // The audio thread renders 4.8 s in small buffers, well short of 10 s.
+  std::thread audio([&] {
+    std::vector<int16_t> buffer(64);
+    for (int i = 0; i < 3600; ++i) sound.render(buffer.data(), buffer.size());
+    while (!calls_done) std::this_thread::yield();
+  });
+  futureCalls(sound);
+  calls_done = true;
+  audio.join();
+  std::vector<int16_t> got = renderSeconds(sound, 8.0);
+
+  Sound reference;
+  reference.fmWrite(0.0, Sound::kFmIndexPort, 0x63);
+  reference.fmWrite(0.0, Sound::kFmDataPort, 0xF0);
+  futureCalls(reference);
+  std::vector<int16_t> skipped(3600 * 64);
+  reference.render(skipped.data(), skipped.size());
+  const std::vector<int16_t> expected = renderSeconds(reference, 8.0);
+  ASSERT_GT(rms(expected, 0, expected.size()), 1000.0);
+  EXPECT_EQ(got, expected);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "platform/sound/sound.h"
 #include "tests/platform/sound_test_support.h"
@@ -33,7 +34,10 @@ INSTANTIATE_TEST_SUITE_P(
                       TimerCase{1838, 1193180.0 / 649}, TimerCase{596590, 596590},
                       TimerCase{5e6, 1193180}, TimerCase{10, 1193180.0 / 65536},
                       TimerCase{1e-300, 1193180.0 / 65536}, TimerCase{0, 0}, TimerCase{-5, 0},
-                      TimerCase{std::numeric_limits<double>::quiet_NaN(), 0}));
+                      TimerCase{std::numeric_limits<double>::quiet_NaN(), 0}),
+    [](const ::testing::TestParamInfo<TimerCase>& info) {
+      return "Case" + std::to_string(info.index);
+    });
 
 class SpeakerPitch : public ::testing::TestWithParam<double> {};
 
@@ -48,7 +52,10 @@ TEST_P(SpeakerPitch, ZeroCrossingsGiveTheFrequency) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Frequencies, SpeakerPitch,
-                         ::testing::Values(100.0, 440.0, 777.0, 1838.0, 3951.0));
+                         ::testing::Values(100.0, 440.0, 777.0, 1838.0, 3951.0),
+                         [](const ::testing::TestParamInfo<double>& info) {
+                           return std::to_string(static_cast<int>(info.param)) + "Hz";
+                         });
 
 TEST(Speaker, LevelIsAboutMinus12DbfsWithoutDc) {
   Sound sound;
@@ -126,7 +133,11 @@ TEST_P(SpeakerLength, ToneSoundsForItsTicks) {
 INSTANTIATE_TEST_SUITE_P(Effects, SpeakerLength,
                          ::testing::Values(LengthCase{777, 0.07}, LengthCase{1238, 0.03},
                                            LengthCase{1838, 0.02}, LengthCase{100, 0.795},
-                                           LengthCase{338, 0.213}, LengthCase{1600, 2}));
+                                           LengthCase{338, 0.213}, LengthCase{1600, 2}),
+                         [](const ::testing::TestParamInfo<LengthCase>& info) {
+                           return std::to_string(static_cast<int>(info.param.freq_hz)) + "Hz" +
+                                  std::to_string(info.index);
+                         });
 
 TEST(Speaker, BackToBackTonesJoinWithoutAGap) {
   Sound sound;

@@ -33,7 +33,10 @@ INSTANTIATE_TEST_SUITE_P(Ticks, ToneDuration,
                                            ToneCase{2, 0.10985098643959838}, ToneCase{0, 0},
                                            ToneCase{-3, 0},
                                            ToneCase{std::numeric_limits<double>::quiet_NaN(), 0},
-                                           ToneCase{std::numeric_limits<double>::infinity(), 0}));
+                                           ToneCase{std::numeric_limits<double>::infinity(), 0}),
+                         [](const ::testing::TestParamInfo<ToneCase>& info) {
+                           return "Case" + std::to_string(info.index);
+                         });
 
 TEST(SoundTiming, BackToBackTonesFollowEachOther) {
   Sound sound;
@@ -103,7 +106,10 @@ TEST_P(BackgroundBuffer, CallerWaitsForRoom) {
 INSTANTIATE_TEST_SUITE_P(Notes, BackgroundBuffer,
                          ::testing::Values(BufferCase{1, 0.0}, BufferCase{32, 0.0},
                                            BufferCase{33, 1.0 / 32}, BufferCase{40, 8.0 / 32},
-                                           BufferCase{100, 68.0 / 32}));
+                                           BufferCase{100, 68.0 / 32}),
+                         [](const ::testing::TestParamInfo<BufferCase>& info) {
+                           return std::to_string(info.param.notes) + "Notes";
+                         });
 
 TEST(SoundTiming, BufferStaysFullAcrossStrings) {
   Sound sound;
