@@ -151,11 +151,13 @@ TEST(SceneStamp, DrawsTheGridAndSkipsItsTransparentPixels) {
   const auto dir = ScratchDir("stamp");
   WriteText(dir / "dot.grid", "size 3 2\nbackground none\ngrid\n.R.\nRrR\n");
   WriteText(dir / "box.grid", "size 2 1\nbackground b\ngrid\n.W\n");
-  WriteText(dir / "s.scene", "size 5 3\nfill 0 0 4 2 y\nstamp 1 0 dot.grid\nstamp 3 2 box.grid\n");
+  WriteText(dir / "s.scene",
+            "size 5 4\nfill 0 0 4 3 y\nstamp 1 0 dot.grid\nstamp 3 2 box.grid\n"
+            "# the same grid with its blue left out\nstamp 0 3 box.grid b\n");
   const auto run = RunShell(Quoted(ToolPath()) + " --indices " + Quoted(dir / "s.scene") + " " +
                             Quoted(dir / "out.pgm"));
   ASSERT_EQ(run.exit_code, 0) << run.output;
-  EXPECT_EQ(ReadIndexPgm(ReadBytes(dir / "out.pgm")), Rows({"yyRyy", "yRrRy", "yyybW"}));
+  EXPECT_EQ(ReadIndexPgm(ReadBytes(dir / "out.pgm")), Rows({"yyRyy", "yRrRy", "yyybW", "yWyyy"}));
 }
 
 // Bytes of the RLE data after the 128-byte header.

@@ -122,11 +122,11 @@ void Canvas::Line(int x1, int y1, int x2, int y2, std::uint8_t colour) {
   }
 }
 
-void Canvas::Stamp(int x, int y, const IndexedPicture& stamp) {
+void Canvas::Stamp(int x, int y, const IndexedPicture& stamp, std::uint8_t skip) {
   for (int sy = 0; sy < stamp.height(); ++sy) {
     for (int sx = 0; sx < stamp.width(); ++sx) {
       const std::uint8_t colour = stamp.At(sx, sy);
-      if (colour != kTransparent) Plot(x + sx, y + sy, colour);
+      if (colour != kTransparent && colour != skip) Plot(x + sx, y + sy, colour);
     }
   }
 }

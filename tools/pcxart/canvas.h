@@ -39,8 +39,9 @@ class Canvas {
   // Equal bands, top to bottom (horizontal) or left to right.
   void Bands(const Rect& r, const std::vector<std::uint8_t>& colours, bool horizontal);
   void Line(int x1, int y1, int x2, int y2, std::uint8_t colour);
-  // Opaque pixels of `stamp` with its top-left corner at (x, y).
-  void Stamp(int x, int y, const IndexedPicture& stamp);
+  // The pixels of `stamp` with its top-left corner at (x, y), except
+  // transparent ones and those of the colour `skip`.
+  void Stamp(int x, int y, const IndexedPicture& stamp, std::uint8_t skip);
 
  private:
   using InsideTest = std::function<bool(int x, int y)>;

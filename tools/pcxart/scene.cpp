@@ -13,7 +13,7 @@ namespace {
 
 // What each word after a command's name is; X and Y words move with the
 // origin and with repeat.
-enum class Arg { kX, kY, kNumber, kColour, kOptionalNumber, kColourList, kFile };
+enum class Arg { kX, kY, kNumber, kColour, kOptionalNumber, kOptionalColour, kColourList, kFile };
 
 struct CommandForm {
   std::vector<Arg> args;
@@ -32,7 +32,7 @@ const std::map<std::string_view, CommandForm>& CommandForms() {
       {"hbands", {{kX, kY, kX, kY, kColourList}}},
       {"vbands", {{kX, kY, kX, kY, kColourList}}},
       {"line", {{kX, kY, kX, kY, kColour}}},
-      {"stamp", {{kX, kY, kFile}}},
+      {"stamp", {{kX, kY, kFile, kOptionalColour}}},
   };
   return kForms;
 }
@@ -43,6 +43,7 @@ struct Command {
   std::vector<int> numbers;  // X, Y and plain numbers in order of appearance
   std::vector<std::uint8_t> colours;
   std::optional<int> optional_number;
+  std::optional<std::uint8_t> optional_colour;
   std::filesystem::path file;
 };
 
@@ -74,11 +75,15 @@ Command SceneReader::Parse(const SourceLine& line, const std::vector<std::string
   if (form == CommandForms().end()) {
     source_.Fail(line.number, "unknown command '" + words[0] + "'");
   }
-  Command command{words[0], line.number, {}, {}, std::nullopt, {}};
+  Command command{words[0], line.number, {}, {}, std::nullopt, std::nullopt, {}};
   std::size_t w = 1;
   for (const Arg arg : form->second.args) {
     if (arg == Arg::kOptionalNumber) {
       if (w < words.size()) command.optional_number = ParseNumber(source_, line.number, words[w++]);
+      continue;
+    }
+    if (arg == Arg::kOptionalColour) {
+      if (w < words.size()) command.optional_colour = ParseColour(source_, line.number, words[w++]);
       continue;
     }
     if (arg == Arg::kColourList) {
@@ -129,7 +134,7 @@ void SceneReader::Draw(Canvas& canvas, const Command& command) {
     if (found == stamps_.end()) {
       found = stamps_.emplace(command.file, ReadPixelGrid(command.file)).first;
     }
-    canvas.Stamp(n[0], n[1], found->second);
+    canvas.Stamp(n[0], n[1], found->second, command.optional_colour.value_or(kTransparent));
     return;
   }
   if (name == "line") {

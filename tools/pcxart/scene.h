@@ -15,9 +15,10 @@
 //   hbands X1 Y1 X2 Y2 C C ...      equal horizontal bands, top to bottom
 //   vbands X1 Y1 X2 Y2 C C ...      equal vertical bands, left to right
 //   line X1 Y1 X2 Y2 C              straight line
-//   stamp X Y FILE                  a pixel grid (FILE relative to this
+//   stamp X Y FILE [C]              a pixel grid (FILE relative to this
 //                                   scene); its '.' pixels are transparent
-//                                   when the grid says "background none"
+//                                   when the grid says "background none",
+//                                   and so are its pixels of colour C
 //   repeat N DX DY                  the next command N times, shifted by
 //                                   (DX, DY) each time
 //
