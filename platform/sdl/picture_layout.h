@@ -20,8 +20,8 @@ struct PixelRect {
 };
 
 struct PictureLayout {
-  PixelRect target;      // the picture's place in the output, in output pixels
-  int factor_x = 1;      // whole enlargement of the intermediate picture
+  PixelRect target;  // the picture's place in the output, in output pixels
+  int factor_x = 1;  // whole enlargement of the intermediate picture
   int factor_y = 1;
   bool integer = false;  // target is exactly factor_x * 640 by factor_y * 350
 };
