@@ -262,9 +262,13 @@ void SdlHost::pollInput(std::vector<InputEvent>& out) {
 
 void SdlHost::idle(IdleReason /*reason*/, double wake_at) {
   pumpEvents();
-  if (closed_ || !events_.empty()) return;
-  const double wait_s = wake_at - now();
-  if (wait_s > 0.0) waitForEvent(wait_s);
+  // Window events and early timeouts do not count: only input, a close or
+  // the wake-up time end the wait.
+  while (!closed_ && events_.empty()) {
+    const double left_s = wake_at - now();
+    if (left_s <= 0.0) break;
+    waitForEvent(left_s);
+  }
 }
 
 void SdlHost::sleep(double seconds) {
