@@ -13,6 +13,7 @@ packages=(
   console-data         # the IBM glyph sets, converted at build time
   netpbm imagemagick   # independent PCX decoders that check our picture files
   xvfb                 # a display for trying the window host without a screen
+  sox                  # checks the WAV files of tools/sound-wav (levels, lengths)
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -14,7 +14,7 @@ class BandLimitedStep {
  public:
   static constexpr int kHalfWidth = 16;  // samples either side of the centre
   static constexpr int kTaps = 2 * kHalfWidth;
-  static constexpr int kPhases = 64;     // fractions of a sample in the table
+  static constexpr int kPhases = 64;      // fractions of a sample in the table
   static constexpr double kCutoff = 0.4;  // pass band edge, cycles per sample
 
   using Taps = std::array<double, kTaps>;

@@ -18,7 +18,9 @@ constexpr int kNumberCap = 1000000;  // longer digit runs saturate here
 // Semitones above C of the letters A-G.
 constexpr int kSemitoneOfLetter[7] = {9, 11, 0, 2, 4, 5, 7};
 
-char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+char upper(char c) {
+  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 // Walks the string, skipping the blanks that the language ignores.
 class Reader {
@@ -96,12 +98,23 @@ MusicNote makeRest(const MusicSettings& settings, int length, int dots) {
 
 void readModeLetter(Reader& reader, MusicSettings& settings) {
   switch (reader.peek()) {
-    case 'B': settings.background = true; break;
-    case 'F': settings.background = false; break;
-    case 'L': settings.style = MusicStyle::kLegato; break;
-    case 'N': settings.style = MusicStyle::kNormal; break;
-    case 'S': settings.style = MusicStyle::kStaccato; break;
-    default: return;  // a lone "M": the next character is read on its own
+    case 'B':
+      settings.background = true;
+      break;
+    case 'F':
+      settings.background = false;
+      break;
+    case 'L':
+      settings.style = MusicStyle::kLegato;
+      break;
+    case 'N':
+      settings.style = MusicStyle::kNormal;
+      break;
+    case 'S':
+      settings.style = MusicStyle::kStaccato;
+      break;
+    default:
+      return;  // a lone "M": the next character is read on its own
   }
   reader.take();
 }
@@ -135,12 +148,11 @@ std::vector<MusicNote> parseMusicString(std::string_view music, MusicSettings& s
         }
         const std::optional<int> length = reader.number();
         const int dots = reader.dots();
-        const int note_number = std::clamp(12 * settings.octave + semitone + 1, kFirstNoteNumber,
-                                           kLastNoteNumber);
-        notes.push_back(makeNote(settings,
-                                 note_number,
-                                 inRange(length, kMinLength, kMaxLength) ? *length : settings.length,
-                                 dots));
+        const int note_number =
+            std::clamp(12 * settings.octave + semitone + 1, kFirstNoteNumber, kLastNoteNumber);
+        notes.push_back(
+            makeNote(settings, note_number,
+                     inRange(length, kMinLength, kMaxLength) ? *length : settings.length, dots));
         break;
       }
       case 'N': {
@@ -176,10 +188,17 @@ std::vector<MusicNote> parseMusicString(std::string_view music, MusicSettings& s
         if (inRange(octave, kMinOctave, kMaxOctave)) settings.octave = *octave;
         break;
       }
-      case '<': settings.octave = std::max(kMinOctave, settings.octave - 1); break;
-      case '>': settings.octave = std::min(kMaxOctave, settings.octave + 1); break;
-      case 'M': readModeLetter(reader, settings); break;
-      default: break;  // not part of the language: skipped
+      case '<':
+        settings.octave = std::max(kMinOctave, settings.octave - 1);
+        break;
+      case '>':
+        settings.octave = std::min(kMaxOctave, settings.octave + 1);
+        break;
+      case 'M':
+        readModeLetter(reader, settings);
+        break;
+      default:
+        break;  // not part of the language: skipped
     }
   }
   return notes;

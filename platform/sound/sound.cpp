@@ -22,7 +22,7 @@ Sound::Sound() : speaker_(kAudioRate), fm_(kAudioRate) {}
 Sound::~Sound() = default;
 
 double Sound::tone(double now_s, double freq_hz, double ticks) {
-  log(formatLine("%.3f tone %g %g", now_s, freq_hz, ticks));
+  if (log_) log(formatLine("%.3f tone %g %g", now_s, freq_hz, ticks));
   const double duration_s = std::isfinite(ticks) && ticks > 0.0 ? ticks * kTickSeconds : 0.0;
   const SpeakerTimeline::Slot slot = timeline_.place(now_s, duration_s, false);
   speakerOn(slot.start_s, slot.end_s, freq_hz);
@@ -48,21 +48,28 @@ void Sound::fmWrite(double now_s, uint16_t port, uint8_t value) {
     return;
   }
   if (port != kFmDataPort) return;
-  log(formatLine("%.3f fm %d %d", now_s, static_cast<int>(fm_index_), static_cast<int>(value)));
+  if (log_)
+    log(formatLine("%.3f fm %d %d", now_s, static_cast<int>(fm_index_), static_cast<int>(value)));
   last_fm_sample_ = std::max(last_fm_sample_, streamSample(now_s));
   std::lock_guard lock(mutex_);
   fm_queue_.push_back(FmEvent{last_fm_sample_, fm_index_, value});
 }
 
-uint8_t Sound::fmRead(uint16_t /*port*/) const { return 0; }
+uint8_t Sound::fmRead(uint16_t /*port*/) const {
+  return 0;
+}
 
-bool Sound::busy(double now_s) const { return timeline_.endS() > now_s; }
+bool Sound::busy(double now_s) const {
+  return timeline_.endS() > now_s;
+}
 
 void Sound::setLatency(double seconds) {
   latency_s_ = std::isfinite(seconds) ? std::max(0.0, seconds) : 0.0;
 }
 
-void Sound::setLog(std::function<void(const std::string&)> sink) { log_ = std::move(sink); }
+void Sound::setLog(std::function<void(const std::string&)> sink) {
+  log_ = std::move(sink);
+}
 
 void Sound::speakerOn(double start_s, double end_s, double freq_hz) {
   if (!(freq_hz > 0.0) || !(end_s > start_s)) return;

@@ -39,8 +39,9 @@ class Sound : public AudioSource {
   Sound& operator=(const Sound&) = delete;
 
   // A speaker tone of `freq_hz` for `ticks` clock ticks (fractions allowed).
-  // It starts once the sounds queued before it have ended. Gives the seconds
-  // from `now_s` until the tone ends, which the caller waits.
+  // It starts once the sounds queued before it have ended; a frequency of 0
+  // or less is a silent pause. Gives the seconds from `now_s` until the tone
+  // ends, which the caller waits.
   double tone(double now_s, double freq_hz, double ticks);
 
   // Plays a music string (see music_string.h for the language). Gives the

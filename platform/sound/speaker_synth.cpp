@@ -36,8 +36,8 @@ void SpeakerSynth::setFrequency(double freq_hz) {
 double SpeakerSynth::nextSample() {
   if (running_) advanceWave();
 
-  fade_ = gate_ ? std::min(1.0, fade_ + 1.0 / kFadeSamples)
-                : std::max(0.0, fade_ - 1.0 / kFadeSamples);
+  fade_ =
+      gate_ ? std::min(1.0, fade_ + 1.0 / kFadeSamples) : std::max(0.0, fade_ - 1.0 / kFadeSamples);
   if (!gate_ && fade_ == 0.0) running_ = false;
   const double delayed_fade = fade_delay_[fade_head_];
   fade_delay_[fade_head_] = fade_;

@@ -40,17 +40,17 @@ class SpeakerSynth {
 
   BandLimitedStep steps_;
   double sample_rate_hz_ = 0.0;
-  bool gate_ = false;         // the program wants sound
-  bool running_ = false;      // the wave moves (also while fading out)
-  double phase_ = 0.0;        // cycles, 0 to 1; high in the first half
-  double increment_ = 0.0;    // cycles per sample, 0 when inaudible
-  double level_ = 0.0;        // the unfiltered wave now: +1, -1 or 0
-  double fade_ = 0.0;         // 0 to 1
+  bool gate_ = false;       // the program wants sound
+  bool running_ = false;    // the wave moves (also while fading out)
+  double phase_ = 0.0;      // cycles, 0 to 1; high in the first half
+  double increment_ = 0.0;  // cycles per sample, 0 when inaudible
+  double level_ = 0.0;      // the unfiltered wave now: +1, -1 or 0
+  double fade_ = 0.0;       // 0 to 1
 
   static constexpr int kRing = 64;  // a power of two above kTaps + 1
   std::array<double, kRing> impulses_{};
-  int head_ = 0;               // ring slot of the next sample
-  double filtered_ = 0.0;      // running sum of the impulses
+  int head_ = 0;           // ring slot of the next sample
+  double filtered_ = 0.0;  // running sum of the impulses
   int samples_since_step_ = 0;
   std::array<double, kDelaySamples> fade_delay_{};  // fade lined up with the filter
   int fade_head_ = 0;
