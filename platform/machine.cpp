@@ -134,8 +134,11 @@ void Machine::interrupt(uint8_t number, Registers& regs, std::span<uint8_t> data
         const uint8_t mode = regs.al() & 0x7F;
         display_->setMode(mode);
         video_bios_->onModeSet(mode);
+      } else if (regs.ah() == 0x05) {  // select the shown page
+        display_->setPages(display_->drawPage(), regs.al());
+        video_bios_->setActivePage(static_cast<uint8_t>(display_->shownPage()));
       } else {
-        video_bios_->handle(regs, display_->shownPage());
+        video_bios_->handle(regs);
       }
       return;
     case 0x33: {
@@ -154,13 +157,20 @@ void Machine::interrupt(uint8_t number, Registers& regs, std::span<uint8_t> data
 uint8_t Machine::peek(uint16_t segment, uint16_t offset) const {
   const uint32_t linear = static_cast<uint32_t>(segment) * 16u + offset;
   if (linear < 0x500) return low_memory_.read(linear);
+  if (linear >= 0xB8000 && linear < 0xC0000) {
+    return display_->textRead(static_cast<uint16_t>(linear - 0xB8000));
+  }
   if (linear >= 0xC0000) return video_bios_->romRead(linear);
   return 0;
 }
 
 void Machine::poke(uint16_t segment, uint16_t offset, uint8_t value) {
   const uint32_t linear = static_cast<uint32_t>(segment) * 16u + offset;
-  if (linear < 0x500) low_memory_.write(linear, value);
+  if (linear < 0x500) {
+    low_memory_.write(linear, value);
+  } else if (linear >= 0xB8000 && linear < 0xC0000) {
+    display_->textWrite(static_cast<uint16_t>(linear - 0xB8000), value);
+  }
 }
 
 void Machine::outPort(uint16_t port, uint8_t value) {

@@ -11,6 +11,7 @@
 #include "apps/zelvoria_run/exit_status.h"
 #include "apps/zelvoria_run/run_options.h"
 #include "platform/machine.h"
+#include "platform/sound/sound.h"
 #include "platform/sdl/sdl_host.h"
 
 namespace {
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
     std::optional<StopReason> thrown;
     {
       Machine machine(host, options.machine);
+      machine.sound().setLatency(host.audioLatencySeconds());
       try {
         if (runProgram(options.program, machine) < 0) {
           complain("unknown program '" + options.program + "'");

@@ -2,6 +2,7 @@
 // clock, with scripted input; writes what it showed and played on request.
 #include <exception>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -12,6 +13,7 @@
 #include "apps/zelvoria_run/run_options.h"
 #include "platform/headless/headless_host.h"
 #include "platform/machine.h"
+#include "platform/sound/sound.h"
 
 namespace {
 
@@ -60,12 +62,19 @@ int main(int argc, char** argv) {
       return kExitBadCommandLine;
     }
   }
-  if (options.sound_log) complain("--sound-log: not recorded by this build");
-
   HeadlessHost host(std::move(settings));
   std::optional<StopReason> thrown;
   {
     Machine machine(host, options.machine);
+    std::ofstream sound_log;
+    if (options.sound_log) {
+      sound_log.open(*options.sound_log, std::ios::binary | std::ios::trunc);
+      if (!sound_log) {
+        complain("cannot write " + options.sound_log->string());
+        return kExitBadCommandLine;
+      }
+      machine.sound().setLog([&sound_log](const std::string& line) { sound_log << line << '\n'; });
+    }
     try {
       if (runProgram(options.program, machine) < 0) {
         complain("unknown program '" + options.program + "'");
