@@ -1,6 +1,7 @@
 #include "platform/dos/careful_write.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <vector>
 
 namespace zelvoria {
@@ -35,8 +36,10 @@ int writeCarefully(HostFile& file, uint64_t offset, std::span<const uint8_t> byt
   if (offset < old_size && !bytes.empty()) {
     kept.resize(static_cast<std::size_t>(std::min(end, old_size) - offset));
     std::size_t got = 0;
-    if (int error = file.read(offset, kept, got); error != 0) return error;
-    kept.resize(got);
+    int error = file.read(offset, kept, got);
+    // EBADF: opened for writing only, so there is nothing to keep with.
+    if (error != 0 && error != EBADF) return error;
+    kept.resize(error == 0 ? got : 0);
   }
   int error = 0;
   if (offset > old_size) error = fillGap(file, old_size, offset, gap_fill);

@@ -1,4 +1,6 @@
 // Handle-level files: open an existing file, read and write from a position.
+#include <cerrno>
+
 #include "platform/dos/careful_write.h"
 #include "platform/dos/dos.h"
 #include "platform/dos/dos_target.h"
@@ -22,11 +24,15 @@ DosResult<int> Dos::openHandle(std::string_view name, int open_mode) {
   file->kind = OpenFileKind::kHandle;
   file->can_read = access != 1;
   file->can_write = access != 0;
-  const HostOpenMode modes[] = {HostOpenMode::kRead, HostOpenMode::kWrite,
+  // Writing only still opens for reading where the host allows it, so that a
+  // failed write can put back what it overwrote.
+  const HostOpenMode modes[] = {HostOpenMode::kRead, HostOpenMode::kReadWrite,
                                 HostOpenMode::kReadWrite};
-  if (int error = openTarget(t, modes[access], file->file); error != 0) {
-    return {0, dos_error::fromHost(error)};
+  int error = openTarget(t, modes[access], file->file);
+  if (access == 1 && (error == EACCES || error == EPERM)) {
+    error = openTarget(t, HostOpenMode::kWrite, file->file);
   }
+  if (error != 0) return {0, dos_error::fromHost(error)};
   return {addFile(std::move(file)), dos_error::kNone};
 }
 

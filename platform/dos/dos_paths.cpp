@@ -89,6 +89,11 @@ DosResult<std::filesystem::path> DosPaths::hostFolder(const DosFolder& folder) c
 }
 
 DosResult<std::vector<DosEntry>> DosPaths::list(const std::filesystem::path& host_folder) const {
+  return scan(host_folder, nullptr);
+}
+
+DosResult<std::vector<DosEntry>> DosPaths::scan(const std::filesystem::path& host_folder,
+                                                std::vector<std::string>* refused) const {
   std::vector<HostEntry> host_entries;
   if (int error = host_.list(host_folder, host_entries); error != 0) {
     return {{}, dos_error::fromHost(error, dos_error::kPathNotFound)};
@@ -106,7 +111,11 @@ DosResult<std::vector<DosEntry>> DosPaths::list(const std::filesystem::path& hos
     HostEntry what = host_entry;
     if (host_entry.kind == HostEntryKind::kSymlink) {
       entry.is_link = true;
-      if (host_.canonical(entry.link, entry.target) != 0 || !inside(entry.target)) continue;
+      if (host_.canonical(entry.link, entry.target) != 0) continue;  // dangling
+      if (!inside(entry.target)) {
+        if (refused != nullptr) refused->push_back(*name);
+        continue;
+      }
       if (host_.status(entry.target, false, what) != 0) continue;
     }
     if (what.kind == HostEntryKind::kDirectory) {
@@ -130,10 +139,14 @@ DosResult<std::vector<DosEntry>> DosPaths::list(const std::filesystem::path& hos
 
 DosResult<std::optional<DosEntry>> DosPaths::find(const std::filesystem::path& host_folder,
                                                   std::string_view name) const {
-  DosResult<std::vector<DosEntry>> entries = list(host_folder);
+  std::vector<std::string> refused;
+  DosResult<std::vector<DosEntry>> entries = scan(host_folder, &refused);
   if (!entries.ok()) return {{}, entries.error};
   for (DosEntry& entry : entries.value) {
     if (entry.name == name) return {std::move(entry), dos_error::kNone};
+  }
+  if (std::find(refused.begin(), refused.end(), name) != refused.end()) {
+    return {std::nullopt, dos_error::kPathNotFound};
   }
   return {std::nullopt, dos_error::kNone};
 }

@@ -69,7 +69,8 @@ class DosPaths {
   // differ only in case the first in byte order is the one DOS sees.
   DosResult<std::vector<DosEntry>> list(const std::filesystem::path& host_folder) const;
 
-  // The entry called `name` (an upper-case 8.3 name) in a host folder.
+  // The entry called `name` (an upper-case 8.3 name) in a host folder; 3
+  // when that name is a symbolic link leading out of the drive.
   DosResult<std::optional<DosEntry>> find(const std::filesystem::path& host_folder,
                                           std::string_view name) const;
 
@@ -77,6 +78,9 @@ class DosPaths {
 
  private:
   bool inside(const std::filesystem::path& path) const;
+  // The visible entries; the names of links that lead out go to `refused`.
+  DosResult<std::vector<DosEntry>> scan(const std::filesystem::path& host_folder,
+                                        std::vector<std::string>* refused) const;
 
   HostFileSystem& host_;
   std::filesystem::path root_;

@@ -51,7 +51,10 @@ DosResult<int> Dos::open(std::string_view name, int record_length) {
     bool read_only = (t.entry->attributes & kAttrReadOnly) != 0;
     error = read_only ? EACCES : openTarget(t, HostOpenMode::kReadWrite, file->file);
     file->can_write = error == 0;
-    if (refusedForWriting(error)) error = openTarget(t, HostOpenMode::kRead, file->file);
+    if (refusedForWriting(error)) {
+      file->write_refusal = dos_error::fromHost(error);
+      error = openTarget(t, HostOpenMode::kRead, file->file);
+    }
   }
   if (error != 0) return {0, dos_error::fromHost(error, dos_error::kPathNotFound)};
   return {addFile(std::move(file)), dos_error::kNone};
@@ -78,7 +81,7 @@ int Dos::writeRecord(int handle, long record, std::string_view bytes) {
   if (file == nullptr || file->kind != OpenFileKind::kRecords) return dos_error::kInvalidHandle;
   std::optional<uint64_t> offset = recordOffset(record, file->record_length);
   if (!offset) return dos_error::kInvalidParameter;
-  if (!file->can_write) return dos_error::kAccessDenied;
+  if (!file->can_write) return file->write_refusal;
   std::string padded(bytes.substr(0, static_cast<std::size_t>(file->record_length)));
   padded.resize(static_cast<std::size_t>(file->record_length), ' ');
   int error = writeCarefully(

@@ -21,6 +21,7 @@ struct OpenFile {
   std::unique_ptr<HostFile> file;
   bool can_read = false;
   bool can_write = false;
+  int write_refusal = 0;  // the DOS error a write gets when `can_write` is false
   int record_length = 0;  // records only
   uint64_t position = 0;  // handles and text being written
   TextReader reader;      // text being read
