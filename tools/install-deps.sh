@@ -7,11 +7,13 @@ packages=(
   libsdl2-dev          # window, keyboard, mouse and audio of the native host
   libadplug-dev        # OPL2 (YM3812) emulator cores for the FM card
   libpng-dev           # headless screenshots
+  zlib1g-dev           # reads the compressed console fonts when converting the glyph sets
   libgtest-dev libgmock-dev  # unit tests
   libbenchmark-dev     # drawing benchmarks
   console-data         # the IBM glyph sets, converted at build time
   netpbm imagemagick   # independent PCX decoders that check our picture files
   xvfb                 # a display for trying the window host without a screen
+  sox                  # checks the WAV files of tools/sound-wav (levels, lengths)
 )
 missing=()
 for p in "${packages[@]}"; do

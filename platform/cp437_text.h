@@ -1,0 +1,22 @@
+// Typed text from a host (UTF-8) turned into the characters of the PC's
+// code page 437, which is what the keyboard buffer holds.
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace zelvoria {
+
+// The code points of `utf8`; a malformed sequence gives U+FFFD per byte.
+std::vector<char32_t> decodeUtf8(std::string_view utf8);
+
+// The code page 437 character of a printable code point: 20h-7Eh for ASCII,
+// 80h-FFh for the upper half; nothing for control characters and for code
+// points the code page lacks.
+std::optional<unsigned char> cp437ForCodePoint(char32_t code_point);
+
+// The printable characters of `utf8` in code page 437; the others are dropped.
+std::vector<unsigned char> utf8ToCp437(std::string_view utf8);
+
+}  // namespace zelvoria

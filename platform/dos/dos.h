@@ -1,0 +1,127 @@
+// The disk side of MS-DOS for the emulated PC: drive C: (a host folder), its
+// current folder, record and text files, handle-level files and directory
+// searches. Every operation reports failure as a DOS error number in its
+// result; nothing throws and a failed write leaves the file as it was.
+//
+// Handles: one numbering for all open files, 5 to 19 as DOS gives them
+// (0-4 belong to the standard devices); a sixteenth open file gets error 4.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/dos/dos_error.h"
+#include "platform/dos/dos_paths.h"
+#include "platform/dos/dos_result.h"
+#include "platform/dos/host_file_system.h"
+#include "platform/dos/search_block.h"
+
+namespace zelvoria {
+
+struct OpenFile;
+
+class Dos {
+ public:
+  static constexpr int kFirstHandle = 5;
+  static constexpr int kHandleCount = 20;
+  static constexpr int kMaxRecordLength = 32767;
+  static constexpr std::size_t kMaxFolderText = 63;  // what DOS can give as its current folder
+
+  // `start_dir` is a DOS folder such as "C:\" or "C:\GAMES"; a start folder
+  // that does not exist leaves the root current.
+  Dos(std::filesystem::path drive_c, std::string start_dir);
+  Dos(std::filesystem::path drive_c, std::string start_dir, std::unique_ptr<HostFileSystem> host);
+  ~Dos();
+  Dos(const Dos&) = delete;
+  Dos& operator=(const Dos&) = delete;
+
+  // --- Drive and folders ---
+  char currentDrive() const { return 'C'; }
+  // Without drive and leading backslash, upper case, empty for the root.
+  std::string currentDir() const;
+  int changeDir(std::string_view path);
+  int makeDir(std::string_view path);
+  // 16 for the current folder or one above it, 5 when not empty.
+  int removeDir(std::string_view path);
+
+  // --- Record files: fixed-length records numbered from 1 ---
+  // Opens for reading and writing, or for reading only when the file is
+  // read-only; a missing file is created empty.
+  DosResult<int> open(std::string_view name, int record_length);
+  // record_length bytes; past the end (or the missing tail of a short last
+  // record) reads as blanks. Record numbers below 1 give 87.
+  DosResult<std::string> readRecord(int handle, long record);
+  // `bytes` padded with blanks or cut to the record length. A record past the
+  // end first fills the gap with blank records.
+  int writeRecord(int handle, long record, std::string_view bytes);
+  // The file length divided by the record length.
+  DosResult<long> recordCount(int handle);
+
+  // --- Text files ---
+  DosResult<int> createText(std::string_view name);  // an old file is emptied
+  DosResult<int> openText(std::string_view name);
+  int writeLine(int handle, std::string_view line);  // the line and CR LF
+  // The next line without its ending; 38 when none is left.
+  DosResult<std::string> readLine(int handle);
+  // True when no line is left (also for a handle that is not an open text file).
+  bool atEnd(int handle);
+
+  // --- Any open file ---
+  int close(int handle);
+  void closeAll();
+  // Deletes files. Wildcards in the last component delete every matching
+  // file as DOS's DEL does; read-only files stay (5), hidden and system
+  // files are not matched, folders never.
+  int remove(std::string_view name);
+  // Renames or moves a file or folder on the drive; 5 when the new name is taken.
+  int rename(std::string_view from, std::string_view to);
+
+  // --- Handles ---
+  // `open_mode` as DOS function 3Dh takes it: access 0 read, 1 write,
+  // 2 both in the low three bits; sharing bits (16 x code) are accepted and
+  // make no difference with one program running. 2 not found, 3 path not
+  // found, 5 for a folder or for writing to a read-only file, 12 bad access.
+  DosResult<int> openHandle(std::string_view name, int open_mode);
+  // Bytes read from the handle's position; fewer at the end, with error 0.
+  DosResult<std::size_t> readHandle(int handle, std::span<uint8_t> buffer);
+  DosResult<std::size_t> writeHandle(int handle, std::span<const uint8_t> bytes);
+  int closeHandle(int handle) { return close(handle); }
+
+  // --- Directory searches ---
+  // Normal, read-only and archive files are always found; hidden, system
+  // and folders only when their bits are in `attributes`; "." and ".." in
+  // a subfolder when folders are asked for; attributes 8 alone asks for
+  // the volume label, which the drive does not have. An empty pattern
+  // means "*.*". Gives 0, 18 when nothing matches, 3 for a missing folder.
+  int findFirst(std::string_view pattern, int attributes, SearchBlock& block);
+  // 0 or 18 at the end (or for a block no search has filled).
+  int findNext(SearchBlock& block);
+
+ private:
+  struct Target;  // a name looked up in its folder
+  DosResult<Target> locate(std::string_view name, bool wildcards) const;
+  // The lowest free handle, or -1 when all are taken (checked before a file
+  // is created, so a refused open leaves nothing behind).
+  int freeHandle() const;
+  int addFile(std::unique_ptr<OpenFile> file);
+  OpenFile* fileOf(int handle);
+  // Opens an existing file or creates one in `target`'s folder.
+  int openTarget(const Target& target, HostOpenMode mode, std::unique_ptr<HostFile>& file);
+  int searchFrom(SearchBlock& block);
+  bool isCurrentOrAbove(const DosFolder& folder) const;
+
+  std::unique_ptr<HostFileSystem> host_;
+  DosPaths paths_;
+  DosFolder current_;
+  std::array<std::unique_ptr<OpenFile>, kHandleCount> files_;
+  std::vector<DosFolder> searched_folders_;  // a search block names its folder by index + 1
+};
+
+}  // namespace zelvoria

@@ -1,0 +1,66 @@
+// Handle-level files: open an existing file, read and write from a position.
+#include <cerrno>
+
+#include "platform/dos/careful_write.h"
+#include "platform/dos/dos.h"
+#include "platform/dos/dos_target.h"
+#include "platform/dos/open_file.h"
+
+namespace zelvoria {
+
+DosResult<int> Dos::openHandle(std::string_view name, int open_mode) {
+  int access = open_mode & 0x07;
+  if (open_mode < 0 || open_mode > 0xFF || access > 2) return {0, dos_error::kInvalidAccess};
+  if (freeHandle() < 0) return {0, dos_error::kTooManyOpenFiles};
+  DosResult<Target> target = locate(name, false);
+  if (!target.ok()) return {0, target.error};
+  const Target& t = target.value;
+  if (!t.entry) return {0, dos_error::kFileNotFound};
+  if (t.entry->isFolder()) return {0, dos_error::kAccessDenied};
+  if (access != 0 && (t.entry->attributes & kAttrReadOnly) != 0) {
+    return {0, dos_error::kAccessDenied};
+  }
+  auto file = std::make_unique<OpenFile>();
+  file->kind = OpenFileKind::kHandle;
+  file->can_read = access != 1;
+  file->can_write = access != 0;
+  // Writing only still opens for reading where the host allows it, so that a
+  // failed write can put back what it overwrote.
+  const HostOpenMode modes[] = {HostOpenMode::kRead, HostOpenMode::kReadWrite,
+                                HostOpenMode::kReadWrite};
+  int error = openTarget(t, modes[access], file->file);
+  if (access == 1 && (error == EACCES || error == EPERM)) {
+    error = openTarget(t, HostOpenMode::kWrite, file->file);
+  }
+  if (error != 0) return {0, dos_error::fromHost(error)};
+  return {addFile(std::move(file)), dos_error::kNone};
+}
+
+DosResult<std::size_t> Dos::readHandle(int handle, std::span<uint8_t> buffer) {
+  OpenFile* file = fileOf(handle);
+  if (file == nullptr || file->kind != OpenFileKind::kHandle) {
+    return {0, dos_error::kInvalidHandle};
+  }
+  if (!file->can_read) return {0, dos_error::kAccessDenied};
+  std::size_t got = 0;
+  if (int error = file->file->read(file->position, buffer, got); error != 0) {
+    return {0, dos_error::fromHost(error)};
+  }
+  file->position += got;
+  return {got, dos_error::kNone};
+}
+
+DosResult<std::size_t> Dos::writeHandle(int handle, std::span<const uint8_t> bytes) {
+  OpenFile* file = fileOf(handle);
+  if (file == nullptr || file->kind != OpenFileKind::kHandle) {
+    return {0, dos_error::kInvalidHandle};
+  }
+  if (!file->can_write) return {0, dos_error::kAccessDenied};
+  if (int error = writeCarefully(*file->file, file->position, bytes, 0); error != 0) {
+    return {0, dos_error::fromHost(error)};
+  }
+  file->position += bytes.size();
+  return {bytes.size(), dos_error::kNone};
+}
+
+}  // namespace zelvoria

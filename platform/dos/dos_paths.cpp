@@ -1,0 +1,159 @@
+#include "platform/dos/dos_paths.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <map>
+
+#include "platform/dos/dos_error.h"
+#include "platform/dos/dos_name.h"
+
+namespace zelvoria {
+namespace {
+
+bool isSeparator(char c) { return c == '\\' || c == '/'; }
+
+std::vector<std::string_view> components(std::string_view text) {
+  std::vector<std::string_view> parts;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    while (i < text.size() && isSeparator(text[i])) ++i;
+    std::size_t start = i;
+    while (i < text.size() && !isSeparator(text[i])) ++i;
+    if (i > start) parts.push_back(text.substr(start, i - start));
+  }
+  return parts;
+}
+
+}  // namespace
+
+DosPaths::DosPaths(HostFileSystem& host, const std::filesystem::path& drive_c) : host_(host) {
+  // A missing drive folder keeps its absolute name; every look-up then
+  // fails with "path not found".
+  if (host_.canonical(drive_c, root_) != 0) {
+    std::error_code ignored;
+    root_ = std::filesystem::absolute(drive_c, ignored);
+  }
+}
+
+DosResult<DosName> DosPaths::parse(std::string_view path, const DosFolder& current,
+                                   bool wildcards) const {
+  if (path.size() >= 2 && path[1] == ':') {
+    char drive = path[0];
+    if (drive == 'c' || drive == 'C') {
+      path.remove_prefix(2);
+    } else if (drive == 'a' || drive == 'A' || drive == 'b' || drive == 'B') {
+      return {{}, dos_error::kDriveNotReady};
+    } else {
+      return {{}, dos_error::kInvalidDrive};
+    }
+  }
+  DosName out;
+  if (path.empty() || !isSeparator(path.front())) out.folder = current;
+  std::vector<std::string_view> parts = components(path);
+  bool ends_in_folder = path.empty() || isSeparator(path.back());
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    std::string_view part = parts[i];
+    bool last = i + 1 == parts.size() && !ends_in_folder;
+    if (part == ".") continue;
+    if (part == "..") {
+      if (!out.folder.empty()) out.folder.pop_back();
+      continue;
+    }
+    std::optional<std::string> name = cutDosName(part, last && wildcards);
+    // A bad last name still gives its folder, which a search checks first.
+    if (!name && last) return {std::move(out), dos_error::kFileNotFound};
+    if (!name) return {{}, dos_error::kPathNotFound};
+    if (last) {
+      out.name = std::move(*name);
+    } else {
+      out.folder.push_back(std::move(*name));
+    }
+  }
+  return {std::move(out), dos_error::kNone};
+}
+
+DosResult<std::filesystem::path> DosPaths::hostFolder(const DosFolder& folder) const {
+  std::filesystem::path here = root_;
+  for (const std::string& component : folder) {
+    DosResult<std::optional<DosEntry>> entry = find(here, component);
+    if (!entry.ok()) return {{}, entry.error};
+    if (!entry.value || !entry.value->isFolder()) return {{}, dos_error::kPathNotFound};
+    here = entry.value->target;
+  }
+  HostEntry status;
+  if (int error = host_.status(here, false, status); error != 0) {
+    return {{}, dos_error::fromHost(error, dos_error::kPathNotFound)};
+  }
+  if (status.kind != HostEntryKind::kDirectory) return {{}, dos_error::kPathNotFound};
+  return {here, dos_error::kNone};
+}
+
+DosResult<std::vector<DosEntry>> DosPaths::list(const std::filesystem::path& host_folder) const {
+  return scan(host_folder, nullptr);
+}
+
+DosResult<std::vector<DosEntry>> DosPaths::scan(const std::filesystem::path& host_folder,
+                                                std::vector<std::string>* refused) const {
+  std::vector<HostEntry> host_entries;
+  if (int error = host_.list(host_folder, host_entries); error != 0) {
+    return {{}, dos_error::fromHost(error, dos_error::kPathNotFound)};
+  }
+  std::sort(host_entries.begin(), host_entries.end(),
+            [](const HostEntry& a, const HostEntry& b) { return a.name < b.name; });
+  std::map<std::string, DosEntry> by_name;  // keeps the first host spelling of each name
+  for (const HostEntry& host_entry : host_entries) {
+    std::optional<std::string> name = dosNameOfHost(host_entry.name);
+    if (!name || by_name.count(*name) != 0) continue;
+    DosEntry entry;
+    entry.name = *name;
+    entry.link = host_folder / host_entry.name;
+    entry.target = entry.link;
+    HostEntry what = host_entry;
+    if (host_entry.kind == HostEntryKind::kSymlink) {
+      entry.is_link = true;
+      if (host_.canonical(entry.link, entry.target) != 0) continue;  // dangling
+      if (!inside(entry.target)) {
+        if (refused != nullptr) refused->push_back(*name);
+        continue;
+      }
+      if (host_.status(entry.target, false, what) != 0) continue;
+    }
+    if (what.kind == HostEntryKind::kDirectory) {
+      entry.attributes = kAttrDirectory;
+    } else if (what.kind == HostEntryKind::kFile) {
+      entry.attributes = kAttrArchive;
+      if (!what.writable) entry.attributes |= kAttrReadOnly;
+      entry.size_bytes = what.size_bytes;
+    } else {
+      continue;  // devices, pipes, sockets
+    }
+    entry.attributes |= what.dos_attributes & (kAttrHidden | kAttrSystem);
+    entry.modified_time = what.modified_time;
+    by_name.emplace(*name, std::move(entry));
+  }
+  std::vector<DosEntry> entries;
+  entries.reserve(by_name.size());
+  for (auto& [name, entry] : by_name) entries.push_back(std::move(entry));
+  return {std::move(entries), dos_error::kNone};
+}
+
+DosResult<std::optional<DosEntry>> DosPaths::find(const std::filesystem::path& host_folder,
+                                                  std::string_view name) const {
+  std::vector<std::string> refused;
+  DosResult<std::vector<DosEntry>> entries = scan(host_folder, &refused);
+  if (!entries.ok()) return {{}, entries.error};
+  for (DosEntry& entry : entries.value) {
+    if (entry.name == name) return {std::move(entry), dos_error::kNone};
+  }
+  if (std::find(refused.begin(), refused.end(), name) != refused.end()) {
+    return {std::nullopt, dos_error::kPathNotFound};
+  }
+  return {std::nullopt, dos_error::kNone};
+}
+
+bool DosPaths::inside(const std::filesystem::path& path) const {
+  std::filesystem::path relative = path.lexically_relative(root_);
+  return !relative.empty() && *relative.begin() != "..";
+}
+
+}  // namespace zelvoria

@@ -1,0 +1,89 @@
+// DOS path names on drive C:, which is a host folder. Every service that
+// takes a file or folder name goes through here, so no name, "..", or
+// symbolic link can reach outside that folder, and host entries whose names
+// are not 8.3 names stay invisible.
+//
+// Names: an optional drive letter and colon; "\" or "/" between components;
+// runs of separators count as one (so "C:\\Soundnf.kvt" is in the root);
+// relative to the current folder unless a separator leads; "." stays, ".."
+// goes up and stays at the root when already there; components are cut to
+// 8.3 and compared without regard to case.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/dos/dos_result.h"
+#include "platform/dos/host_file_system.h"
+
+namespace zelvoria {
+
+using DosFolder = std::vector<std::string>;  // upper-case components from the root
+
+// DOS attribute bits.
+inline constexpr uint8_t kAttrReadOnly = 0x01;
+inline constexpr uint8_t kAttrHidden = 0x02;
+inline constexpr uint8_t kAttrSystem = 0x04;
+inline constexpr uint8_t kAttrVolumeLabel = 0x08;
+inline constexpr uint8_t kAttrDirectory = 0x10;
+inline constexpr uint8_t kAttrArchive = 0x20;
+
+// A name split into the folder it lies in and its last component.
+struct DosName {
+  DosFolder folder;
+  std::string name;  // cut to 8.3, upper case; empty when the path names a folder
+};
+
+// A visible entry of a folder.
+struct DosEntry {
+  std::string name;                // NAME.EXT, upper case
+  std::filesystem::path link;      // the host entry itself (a link is not followed)
+  std::filesystem::path target;    // what it is, without links: open this
+  uint8_t attributes = 0;          // DOS attribute byte
+  uint64_t size_bytes = 0;
+  int64_t modified_time = 0;
+  bool is_link = false;
+  bool isFolder() const { return (attributes & kAttrDirectory) != 0; }
+};
+
+class DosPaths {
+ public:
+  DosPaths(HostFileSystem& host, const std::filesystem::path& drive_c);
+
+  // Splits `path`, taken relative to `current`. Errors: 21 for drives A:
+  // and B: (no diskette), 15 for other drives, 3 for a bad or wildcard
+  // folder component, 2 for a last component DOS would refuse (or one with
+  // wildcards when `wildcards` is false); with error 2 the folder is
+  // still filled in.
+  DosResult<DosName> parse(std::string_view path, const DosFolder& current,
+                           bool wildcards) const;
+
+  // The host folder behind `folder`; 3 when a component is missing.
+  DosResult<std::filesystem::path> hostFolder(const DosFolder& folder) const;
+
+  // The visible entries of a host folder in name order. When two host names
+  // differ only in case the first in byte order is the one DOS sees.
+  DosResult<std::vector<DosEntry>> list(const std::filesystem::path& host_folder) const;
+
+  // The entry called `name` (an upper-case 8.3 name) in a host folder; 3
+  // when that name is a symbolic link leading out of the drive.
+  DosResult<std::optional<DosEntry>> find(const std::filesystem::path& host_folder,
+                                          std::string_view name) const;
+
+  const std::filesystem::path& root() const { return root_; }
+
+ private:
+  bool inside(const std::filesystem::path& path) const;
+  // The visible entries; the names of links that lead out go to `refused`.
+  DosResult<std::vector<DosEntry>> scan(const std::filesystem::path& host_folder,
+                                        std::vector<std::string>* refused) const;
+
+  HostFileSystem& host_;
+  std::filesystem::path root_;
+};
+
+}  // namespace zelvoria

@@ -1,0 +1,106 @@
+// Record files: BASIC-style random access to fixed-length records.
+#include <cerrno>
+
+#include "platform/dos/careful_write.h"
+#include "platform/dos/dos.h"
+#include "platform/dos/dos_target.h"
+#include "platform/dos/open_file.h"
+
+namespace zelvoria {
+namespace {
+
+constexpr uint64_t kMaxFileBytes = 0xFFFFFFFFu;  // a DOS file length is a double word
+
+// Where record `record` starts, or nothing when it lies outside what a DOS
+// file can hold.
+std::optional<uint64_t> recordOffset(long record, int record_length) {
+  if (record < 1) return std::nullopt;
+  uint64_t length = static_cast<uint64_t>(record_length);
+  uint64_t index = static_cast<uint64_t>(record - 1);
+  if (index > (kMaxFileBytes - length) / length) return std::nullopt;
+  return index * length;
+}
+
+bool refusedForWriting(int host_error) {
+  return host_error == EACCES || host_error == EPERM || host_error == EROFS;
+}
+
+}  // namespace
+
+DosResult<int> Dos::open(std::string_view name, int record_length) {
+  if (record_length < 1 || record_length > kMaxRecordLength) {
+    return {0, dos_error::kInvalidParameter};
+  }
+  if (freeHandle() < 0) return {0, dos_error::kTooManyOpenFiles};
+  DosResult<Target> target = locate(name, false);
+  if (!target.ok()) return {0, creationError(target.error)};
+  const Target& t = target.value;
+  if (t.name.name.empty()) return {0, dos_error::kPathNotFound};
+  if (t.entry && t.entry->isFolder()) return {0, dos_error::kAccessDenied};
+
+  auto file = std::make_unique<OpenFile>();
+  file->kind = OpenFileKind::kRecords;
+  file->record_length = record_length;
+  file->can_read = true;
+  int error = 0;
+  if (!t.entry) {
+    error = openTarget(t, HostOpenMode::kCreateReadWrite, file->file);
+    file->can_write = true;
+  } else {
+    // As BASIC does: reading and writing when allowed, reading otherwise.
+    bool read_only = (t.entry->attributes & kAttrReadOnly) != 0;
+    error = read_only ? EACCES : openTarget(t, HostOpenMode::kReadWrite, file->file);
+    file->can_write = error == 0;
+    if (refusedForWriting(error)) {
+      file->write_refusal = dos_error::fromHost(error);
+      error = openTarget(t, HostOpenMode::kRead, file->file);
+    }
+  }
+  if (error != 0) return {0, dos_error::fromHost(error, dos_error::kPathNotFound)};
+  return {addFile(std::move(file)), dos_error::kNone};
+}
+
+DosResult<std::string> Dos::readRecord(int handle, long record) {
+  OpenFile* file = fileOf(handle);
+  if (file == nullptr || file->kind != OpenFileKind::kRecords) {
+    return {{}, dos_error::kInvalidHandle};
+  }
+  std::optional<uint64_t> offset = recordOffset(record, file->record_length);
+  if (!offset) return {{}, dos_error::kInvalidParameter};
+  std::string bytes(static_cast<std::size_t>(file->record_length), ' ');
+  std::size_t got = 0;
+  int error = file->file->read(
+      *offset, std::span(reinterpret_cast<uint8_t*>(bytes.data()), bytes.size()), got);
+  if (error != 0) return {{}, dos_error::fromHost(error)};
+  std::fill(bytes.begin() + static_cast<std::ptrdiff_t>(got), bytes.end(), ' ');
+  return {std::move(bytes), dos_error::kNone};
+}
+
+int Dos::writeRecord(int handle, long record, std::string_view bytes) {
+  OpenFile* file = fileOf(handle);
+  if (file == nullptr || file->kind != OpenFileKind::kRecords) return dos_error::kInvalidHandle;
+  std::optional<uint64_t> offset = recordOffset(record, file->record_length);
+  if (!offset) return dos_error::kInvalidParameter;
+  if (!file->can_write) return file->write_refusal;
+  std::string padded(bytes.substr(0, static_cast<std::size_t>(file->record_length)));
+  padded.resize(static_cast<std::size_t>(file->record_length), ' ');
+  int error = writeCarefully(
+      *file->file, *offset,
+      std::span(reinterpret_cast<const uint8_t*>(padded.data()), padded.size()), ' ');
+  return dos_error::fromHost(error);
+}
+
+DosResult<long> Dos::recordCount(int handle) {
+  OpenFile* file = fileOf(handle);
+  if (file == nullptr || file->kind != OpenFileKind::kRecords) {
+    return {0, dos_error::kInvalidHandle};
+  }
+  uint64_t size_bytes = 0;
+  if (int error = file->file->size(size_bytes); error != 0) {
+    return {0, dos_error::fromHost(error)};
+  }
+  return {static_cast<long>(size_bytes / static_cast<uint64_t>(file->record_length)),
+          dos_error::kNone};
+}
+
+}  // namespace zelvoria

@@ -1,0 +1,70 @@
+// The host's files as the drives see them. Every call gives 0 or the host's
+// errno value and never throws, so a failing disk reaches the program as a
+// DOS error number. Tests put a layer of their own in between to make the
+// host fail on purpose (full disk, read-only medium, missing device).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace zelvoria {
+
+enum class HostEntryKind : uint8_t { kFile, kDirectory, kSymlink, kOther };
+
+struct HostEntry {
+  std::string name;  // the last component, as the host spells it
+  HostEntryKind kind = HostEntryKind::kOther;
+  uint64_t size_bytes = 0;
+  int64_t modified_time = 0;  // seconds since 1970, host time
+  bool writable = true;       // the owner may write (the mode bits, not access())
+  uint8_t dos_attributes = 0; // hidden (2) and system (4) where the host keeps them
+};
+
+// How a file is opened. Nothing follows a symbolic link at the last step.
+enum class HostOpenMode : uint8_t {
+  kRead,            // an existing file, reading
+  kWrite,           // an existing file, writing
+  kReadWrite,       // an existing file, both
+  kCreateReadWrite, // both; created empty when missing, kept when present
+  kCreateTruncate,  // writing; created when missing, emptied when present
+};
+
+class HostFile {
+ public:
+  virtual ~HostFile() = default;
+  // Reads up to out.size() bytes at `offset`; `done` is how many arrived
+  // (fewer only at the end of the file).
+  virtual int read(uint64_t offset, std::span<uint8_t> out, std::size_t& done) = 0;
+  // Writes all of `bytes` at `offset`; on failure `done` says how many bytes
+  // were written before it.
+  virtual int write(uint64_t offset, std::span<const uint8_t> bytes, std::size_t& done) = 0;
+  virtual int size(uint64_t& size_bytes) = 0;
+  virtual int truncate(uint64_t size_bytes) = 0;
+};
+
+class HostFileSystem {
+ public:
+  virtual ~HostFileSystem() = default;
+  // Every entry of a folder except "." and "..", symbolic links not followed.
+  virtual int list(const std::filesystem::path& folder, std::vector<HostEntry>& entries) = 0;
+  // One entry; `follow` chooses between the link and what it points at.
+  virtual int status(const std::filesystem::path& path, bool follow, HostEntry& entry) = 0;
+  // The absolute path without symbolic links, "." or "..".
+  virtual int canonical(const std::filesystem::path& path, std::filesystem::path& out) = 0;
+  virtual int open(const std::filesystem::path& path, HostOpenMode mode,
+                   std::unique_ptr<HostFile>& file) = 0;
+  virtual int removeFile(const std::filesystem::path& path) = 0;
+  virtual int makeFolder(const std::filesystem::path& path) = 0;
+  virtual int removeFolder(const std::filesystem::path& path) = 0;
+  virtual int rename(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
+};
+
+// The real host file system.
+std::unique_ptr<HostFileSystem> makePosixFileSystem();
+
+}  // namespace zelvoria

@@ -1,0 +1,30 @@
+// One open file of the drives, behind a DOS handle.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "platform/dos/host_file_system.h"
+#include "platform/dos/text_reader.h"
+
+namespace zelvoria {
+
+enum class OpenFileKind : uint8_t {
+  kRecords,  // fixed-length records
+  kTextIn,   // lines being read
+  kTextOut,  // lines being written
+  kHandle,   // bytes from a position
+};
+
+struct OpenFile {
+  OpenFileKind kind = OpenFileKind::kHandle;
+  std::unique_ptr<HostFile> file;
+  bool can_read = false;
+  bool can_write = false;
+  int write_refusal = 0;  // the DOS error a write gets when `can_write` is false
+  int record_length = 0;  // records only
+  uint64_t position = 0;  // handles and text being written
+  TextReader reader;      // text being read
+};
+
+}  // namespace zelvoria

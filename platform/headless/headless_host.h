@@ -1,0 +1,79 @@
+// A host with no window and no sound device: a virtual clock, scripted input
+// and files of what the program showed and played. The same script gives the
+// same screens, dumps and sound on every run.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/headless/script.h"
+#include "platform/headless/script_player.h"
+#include "platform/host.h"
+#include "platform/machine_stop.h"
+
+namespace zelvoria {
+
+struct HeadlessSettings {
+  // The input. Without a script no input ever comes and the run ends by
+  // itself or at the time limit.
+  std::optional<std::vector<ScriptCommand>> script;
+  double limit_seconds = 600.0;  // machine time after which the run stops
+  bool keep_audio = false;       // keep the sound for writeWav
+};
+
+class HeadlessHost final : public Host {
+ public:
+  explicit HeadlessHost(HeadlessSettings settings = {});
+
+  // Machine time: 1 ms per idle() call plus the seconds of every sleep().
+  double now() const override;
+  void present(const Frame& frame) override;
+  void pollInput(std::vector<InputEvent>& out) override;
+  // Advances the clock by 1 ms; at an input poll with no event left to take,
+  // runs the script.
+  void idle(IdleReason reason, double wake_at) override;
+  void sleep(double seconds) override;
+  void setAudioSource(AudioSource* source) override;
+  bool stopRequested() const override { return stop_reason_.has_value(); }
+
+  // Why the run must stop: kScriptDone or kTimeLimit; nothing while it may go on.
+  std::optional<StopReason> stopReason() const { return stop_reason_; }
+  int64_t nowNs() const { return now_ns_; }
+
+  // The last presented frame (all black before the first).
+  const Frame& shownFrame() const { return shown_; }
+  // Samples pulled from the audio source so far: floor(now() * kAudioRate).
+  int64_t samplesPulled() const { return samples_pulled_; }
+  // Every sample pulled, when the settings keep the sound.
+  std::span<const int16_t> audio() const { return audio_; }
+
+  // Files: throw std::runtime_error when they cannot be written.
+  void writeShot(const std::filesystem::path& path) const;
+  void writeDump(const std::filesystem::path& path) const;
+  void writeWav(const std::filesystem::path& path) const;
+  // Shots and dumps of the script that could not be written.
+  const std::vector<std::string>& scriptWriteErrors() const;
+
+ private:
+  void advance(int64_t ns);
+  void pullAudio();
+
+  std::optional<ScriptPlayer> player_;
+  int64_t limit_ns_ = 0;
+  bool keep_audio_ = false;
+  int64_t now_ns_ = 0;
+  Frame shown_;
+  std::vector<InputEvent> waiting_;  // delivered, not yet taken by pollInput
+  AudioSource* audio_source_ = nullptr;
+  int64_t samples_pulled_ = 0;
+  std::vector<int16_t> audio_;
+  std::vector<int16_t> chunk_;
+  std::optional<StopReason> stop_reason_;
+  std::vector<std::string> no_errors_;
+};
+
+}  // namespace zelvoria

@@ -1,0 +1,20 @@
+// The key names a headless script uses, turned into the events a person at
+// the keyboard would cause.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "platform/input_event.h"
+
+namespace zelvoria {
+
+// `name` is one printable character (UTF-8, in code page 437), which gives a
+// kText event, or a key name (case ignored): Enter, Esc, Tab, Backspace,
+// Space, Up, Down, Left, Right, Home, End, Ins, Del, PgUp, PgDn, F1-F10,
+// KP0-KP9, Alt+X and Ctrl+X (X a letter), Ctrl+Left, Ctrl+Right. Named keys
+// give kKeyDown events, except Space, which types a space. Nothing for an
+// unknown name.
+std::optional<InputEvent> keyEventForName(std::string_view name);
+
+}  // namespace zelvoria

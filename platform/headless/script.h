@@ -1,0 +1,55 @@
+// The input script of a headless run: one command a line, '#' starts a
+// comment line (or, after a blank, the rest of a line).
+//
+//   key NAME                 one key press (see key_names.h)
+//   type TEXT                the characters of TEXT, one key press each; TEXT
+//                            is the rest of the line after one blank, as is
+//   move X Y                 pointer to (X, Y), 0-639 and 0-349
+//   press [left|right|middle]    button down (left when omitted)
+//   release [left|right|middle]  button up
+//   click X Y [left|right|middle]  move, press, hold 50 ms, release
+//   wait SECONDS             let machine time run on
+//   shot FILE.png            the shown picture as the user sees it
+//   dump FILE                the shown page's colour numbers, 640 x 350 bytes
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/input_event.h"
+
+namespace zelvoria {
+
+struct ScriptCommand {
+  enum class Kind : uint8_t { kKey, kType, kMove, kPress, kRelease, kClick, kWait, kShot, kDump };
+  Kind kind = Kind::kKey;
+  int line = 0;                  // line number in the script, from 1
+  std::vector<InputEvent> keys;  // kKey: one press; kType: one per character
+  int16_t x = 0;                 // kMove, kClick
+  int16_t y = 0;
+  uint8_t button = 1;          // kPress, kRelease, kClick: 1 left, 2 right, 4 middle
+  double seconds = 0.0;        // kWait
+  std::filesystem::path file;  // kShot, kDump
+};
+
+class ScriptError : public std::runtime_error {
+ public:
+  ScriptError(int line, const std::string& message)
+      : std::runtime_error("line " + std::to_string(line) + ": " + message), line_(line) {}
+  int line() const { return line_; }
+
+ private:
+  int line_ = 0;
+};
+
+// Parses a whole script; throws ScriptError naming the first bad line.
+std::vector<ScriptCommand> parseScript(std::string_view text);
+
+// Reads and parses a script file; throws ScriptError (line 0 when the file
+// cannot be read).
+std::vector<ScriptCommand> readScriptFile(const std::filesystem::path& path);
+
+}  // namespace zelvoria

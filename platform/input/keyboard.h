@@ -1,0 +1,52 @@
+// The BIOS keyboard: turns host key events into the (scan code, character)
+// pairs that int 16h function 00h returns, queued in the BIOS type-ahead
+// buffer, and keeps the modifier and Num Lock bits of the keyboard flag byte
+// at 0040:0017.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/input/bios_key_table.h"
+#include "platform/input/type_ahead_buffer.h"
+#include "platform/input_event.h"
+#include "platform/low_memory.h"
+
+namespace zelvoria {
+
+class Keyboard {
+ public:
+  // Bits of the keyboard flag byte.
+  static constexpr uint8_t kRightShiftFlag = 0x01;
+  static constexpr uint8_t kLeftShiftFlag = 0x02;
+  static constexpr uint8_t kCtrlFlag = 0x04;
+  static constexpr uint8_t kAltFlag = 0x08;
+  static constexpr uint8_t kNumLockFlag = 0x20;
+  static constexpr int kBufferKeys = TypeAheadBuffer::kCapacity;
+
+  // Empties the type-ahead buffer; leaves the flag byte as it is.
+  explicit Keyboard(LowMemory& memory);
+
+  // Queues the key an event gives, if any; a key that finds the buffer full
+  // is dropped. Key-downs also set the Shift/Ctrl/Alt flag bits from their
+  // modifiers, and Num Lock toggles its bit.
+  void hostEvent(const InputEvent& event);
+
+  // Takes the oldest key; false when none is waiting.
+  bool read(uint8_t& scan, uint8_t& character);
+  bool empty() const;
+  void clear();
+
+  // The key as a program reads it: one character, or character 0 followed by
+  // the scan code when the character is 0.
+  static std::string asInkey(uint8_t scan, uint8_t character);
+
+ private:
+  BiosCode codeOfKeyDown(HostKey key, uint8_t mods) const;
+  void followModifiers(uint8_t mods);
+
+  LowMemory& memory_;
+  TypeAheadBuffer buffer_;
+};
+
+}  // namespace zelvoria

@@ -1,0 +1,284 @@
+#include "platform/sdl/sdl_host.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <stdexcept>
+
+#include "platform/sdl/picture_layout.h"
+
+namespace zelvoria {
+namespace {
+
+[[noreturn]] void fail(const char* what) {
+  throw std::runtime_error(std::string(what) + ": " + SDL_GetError());
+}
+
+}  // namespace
+
+SdlHost::SdlHost(SdlHostSettings settings) {
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) fail("SDL_Init");
+  window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             settings.window_width, settings.window_height,
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window_) {
+    SDL_Quit();
+    fail("SDL_CreateWindow");
+  }
+  renderer_ =
+      SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+  if (!renderer_) {
+    SDL_DestroyWindow(window_);
+    SDL_Quit();
+    fail("SDL_CreateRenderer");
+  }
+  targets_supported_ = SDL_RenderTargetSupported(renderer_) == SDL_TRUE;
+  argb_.assign(static_cast<std::size_t>(kScreenWidth) * kScreenHeight, 0xFF000000u);
+  createTextures();
+  updateGeometry();
+  // The programs draw their own pointer.
+  SDL_ShowCursor(SDL_DISABLE);
+  SDL_StartTextInput();
+  counter_start_ = SDL_GetPerformanceCounter();
+  counter_period_s_ = 1.0 / static_cast<double>(SDL_GetPerformanceFrequency());
+  if (settings.audio) openAudio(settings);
+  redraw();
+}
+
+SdlHost::~SdlHost() {
+  if (audio_device_) SDL_CloseAudioDevice(audio_device_);
+  if (intermediate_) SDL_DestroyTexture(intermediate_);
+  if (picture_) SDL_DestroyTexture(picture_);
+  SDL_DestroyRenderer(renderer_);
+  SDL_DestroyWindow(window_);
+  SDL_Quit();
+}
+
+void SdlHost::openAudio(const SdlHostSettings& settings) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    audio_error_ = std::string("no sound: ") + SDL_GetError();
+    return;
+  }
+  SDL_AudioSpec want{};
+  want.freq = kAudioRate;
+  want.format = AUDIO_S16SYS;
+  want.channels = 1;
+  want.samples = static_cast<Uint16>(settings.audio_buffer_samples);
+  want.callback = &SdlHost::audioCallback;
+  want.userdata = this;
+  SDL_AudioSpec have{};
+  // SDL converts rate, format and channels if the device differs; only the
+  // buffer size may follow the device, and is reported.
+  audio_device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_SAMPLES_CHANGE);
+  if (audio_device_ == 0) {
+    audio_error_ = std::string("no sound: ") + SDL_GetError();
+    return;
+  }
+  audio_buffer_samples_ = have.samples;
+  SDL_PauseAudioDevice(audio_device_, 0);
+}
+
+void SDLCALL SdlHost::audioCallback(void* user, Uint8* stream, int length) {
+  auto* self = static_cast<SdlHost*>(user);
+  const auto count = static_cast<std::size_t>(length) / sizeof(int16_t);
+  if (self->audio_source_) {
+    self->audio_source_->render(reinterpret_cast<int16_t*>(stream), count);
+  } else {
+    std::memset(stream, 0, static_cast<std::size_t>(length));
+  }
+}
+
+void SdlHost::setAudioSource(AudioSource* source) {
+  if (!audio_device_) {
+    audio_source_ = source;
+    return;
+  }
+  SDL_LockAudioDevice(audio_device_);
+  audio_source_ = source;
+  SDL_UnlockAudioDevice(audio_device_);
+}
+
+double SdlHost::audioLatencySeconds() const {
+  return static_cast<double>(audio_buffer_samples_) / kAudioRate;
+}
+
+double SdlHost::now() const {
+  return static_cast<double>(SDL_GetPerformanceCounter() - counter_start_) * counter_period_s_;
+}
+
+void SdlHost::createTextures() {
+  picture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                               kScreenWidth, kScreenHeight);
+  if (!picture_) fail("SDL_CreateTexture");
+  SDL_SetTextureScaleMode(picture_, SDL_ScaleModeNearest);
+  SDL_UpdateTexture(picture_, nullptr, argb_.data(), kScreenWidth * 4);
+}
+
+void SdlHost::present(const Frame& frame) {
+  std::array<uint8_t, kScreenWidth* kScreenHeight> pixels = frame.pixels;
+  compositePointer(frame.pointer, pixels);
+  for (std::size_t i = 0; i < pixels.size(); ++i) {
+    argb_[i] = 0xFF000000u | (frame.palette[pixels[i] & 0x0F] & 0xFFFFFFu);
+  }
+  void* texels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(picture_, nullptr, &texels, &pitch) == 0) {
+    for (int y = 0; y < kScreenHeight; ++y) {
+      std::memcpy(static_cast<uint8_t*>(texels) + static_cast<std::size_t>(y) * pitch,
+                  argb_.data() + static_cast<std::size_t>(y) * kScreenWidth, kScreenWidth * 4);
+    }
+    SDL_UnlockTexture(picture_);
+  }
+  has_picture_ = true;
+  redraw();
+}
+
+void SdlHost::drawPicture() {
+  int out_w = 0;
+  int out_h = 0;
+  SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
+  const PictureLayout layout = layoutPicture(out_w, out_h);
+  const SDL_Rect target{layout.target.x, layout.target.y, layout.target.w, layout.target.h};
+  SDL_Texture* source = picture_;
+  if (!layout.integer && targets_supported_) {
+    const int w = layout.factor_x * kScreenWidth;
+    const int h = layout.factor_y * kScreenHeight;
+    if (!intermediate_ || w != intermediate_w_ || h != intermediate_h_) {
+      if (intermediate_) SDL_DestroyTexture(intermediate_);
+      intermediate_ =
+          SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+      intermediate_w_ = w;
+      intermediate_h_ = h;
+      if (intermediate_) SDL_SetTextureScaleMode(intermediate_, SDL_ScaleModeLinear);
+    }
+    if (intermediate_ && SDL_SetRenderTarget(renderer_, intermediate_) == 0) {
+      SDL_RenderCopy(renderer_, picture_, nullptr, nullptr);
+      source = intermediate_;
+    }
+    SDL_SetRenderTarget(renderer_, nullptr);
+  }
+  if (source == picture_) {
+    // Whole factors fill the target exactly, or there is no way to render
+    // into a texture: one pass.
+    SDL_SetTextureScaleMode(picture_, layout.integer ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+  }
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  SDL_RenderCopy(renderer_, source, nullptr, &target);
+  SDL_SetTextureScaleMode(picture_, SDL_ScaleModeNearest);
+}
+
+void SdlHost::redraw() {
+  drawPicture();
+  SDL_RenderPresent(renderer_);
+}
+
+std::vector<uint32_t> SdlHost::readOutputPixels(int& width, int& height) {
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  std::vector<uint32_t> pixels(static_cast<std::size_t>(width) * height);
+  drawPicture();
+  SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4);
+  SDL_RenderPresent(renderer_);
+  return pixels;
+}
+
+void SdlHost::updateGeometry() {
+  int window_w = 0;
+  int window_h = 0;
+  int out_w = 0;
+  int out_h = 0;
+  SDL_GetWindowSize(window_, &window_w, &window_h);
+  SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
+  translator_.setGeometry(window_w, window_h, out_w, out_h);
+}
+
+bool SdlHost::fullscreen() const {
+  return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void SdlHost::toggleFullscreen() {
+  SDL_SetWindowFullscreen(window_, fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  updateGeometry();
+  redraw();
+}
+
+void SdlHost::handleEvent(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      closed_ = true;
+      return;
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
+        closed_ = true;
+      } else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                 event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+        updateGeometry();
+        redraw();
+      }
+      return;
+    case SDL_RENDER_TARGETS_RESET:
+      redraw();
+      return;
+    case SDL_RENDER_DEVICE_RESET:
+      // Textures are gone with the device: make them again from the copy.
+      if (intermediate_) SDL_DestroyTexture(intermediate_);
+      intermediate_ = nullptr;
+      if (picture_) SDL_DestroyTexture(picture_);
+      createTextures();
+      redraw();
+      return;
+    case SDL_KEYDOWN:
+      if (event.key.keysym.scancode == SDL_SCANCODE_RETURN && (event.key.keysym.mod & KMOD_ALT)) {
+        if (!event.key.repeat) toggleFullscreen();
+        return;
+      }
+      break;
+    default:
+      break;
+  }
+  translator_.translate(event, events_);
+}
+
+void SdlHost::pumpEvents() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) handleEvent(event);
+}
+
+void SdlHost::waitForEvent(double seconds) {
+  const int timeout_ms = static_cast<int>(std::ceil(std::clamp(seconds, 0.0, 1.0) * 1000.0));
+  SDL_Event event;
+  if (SDL_WaitEventTimeout(&event, timeout_ms)) {
+    handleEvent(event);
+    pumpEvents();
+  }
+}
+
+void SdlHost::pollInput(std::vector<InputEvent>& out) {
+  pumpEvents();
+  out.insert(out.end(), events_.begin(), events_.end());
+  events_.clear();
+}
+
+void SdlHost::idle(IdleReason /*reason*/, double wake_at) {
+  pumpEvents();
+  // Window events and early timeouts do not count: only input, a close or
+  // the wake-up time end the wait.
+  while (!closed_ && events_.empty()) {
+    const double left_s = wake_at - now();
+    if (left_s <= 0.0) break;
+    waitForEvent(left_s);
+  }
+}
+
+void SdlHost::sleep(double seconds) {
+  if (!(seconds > 0.0)) return;
+  const double deadline = now() + seconds;
+  while (!closed_) {
+    const double left_s = deadline - now();
+    if (left_s <= 0.0) break;
+    waitForEvent(left_s);
+  }
+}
+
+}  // namespace zelvoria

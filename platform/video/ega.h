@@ -1,0 +1,79 @@
+// The EGA adapter's planar display memory and the two register groups that
+// programs drive directly: the sequencer (map mask) and the graphics
+// controller (set/reset, logical function, rotate, read and write modes,
+// bit mask). CPU accesses at A000:offset go through the latches exactly as
+// on the real card.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace zelvoria {
+
+class Ega {
+ public:
+  static constexpr int kPlaneCount = 4;
+  static constexpr std::size_t kPlaneBytes = 65536;
+
+  static constexpr uint16_t kSequencerIndexPort = 0x3C4;
+  static constexpr uint16_t kSequencerDataPort = 0x3C5;
+  static constexpr uint16_t kGraphicsIndexPort = 0x3CE;
+  static constexpr uint16_t kGraphicsDataPort = 0x3CF;
+
+  Ega();
+
+  // Port I/O for the sequencer and graphics-controller index/data pairs.
+  // Reads give back the register values as a VGA does (the EGA's own
+  // registers are write-only); other ports read as FFh, an idle bus.
+  void writePort(uint16_t port, uint8_t value);
+  uint8_t readPort(uint16_t port);
+
+  // One byte of display memory at A000:offset through the latches.
+  uint8_t cpuRead(uint16_t offset);
+  void cpuWrite(uint16_t offset, uint8_t value);
+
+  // Register values as the BIOS leaves them in the planar graphics modes.
+  void resetRegisters();
+  bool registersAtDefault() const;
+
+  // Direct access for the machine's own fast paths. Taking a writable plane
+  // counts as a change of memory.
+  uint8_t* plane(int index);
+  const uint8_t* plane(int index) const;
+
+  // Grows whenever display memory may have changed.
+  uint64_t changeCount() const { return change_count_; }
+
+  // The latches as the last CPU read left them (for tests and debugging).
+  uint8_t latch(int index) const { return latches_[static_cast<std::size_t>(index & 3)]; }
+
+ private:
+  void writeSequencer(uint8_t index, uint8_t value);
+  void writeGraphics(uint8_t index, uint8_t value);
+  uint8_t readSequencer(uint8_t index) const;
+  uint8_t readGraphics(uint8_t index) const;
+  uint8_t applyFunction(uint8_t data, uint8_t latch) const;
+
+  std::array<std::vector<uint8_t>, kPlaneCount> planes_;
+  std::array<uint8_t, kPlaneCount> latches_{};
+  uint64_t change_count_ = 0;
+
+  uint8_t sequencer_index_ = 0;  // port 3C4h
+  uint8_t graphics_index_ = 0;   // port 3CEh
+
+  // Sequencer, data port 3C5h.
+  uint8_t map_mask_ = 0x0F;  // index 2: planes that CPU writes reach
+
+  // Graphics controller, data port 3CFh.
+  uint8_t set_reset_ = 0;            // index 0: plane values for write mode 0 (and 3)
+  uint8_t enable_set_reset_ = 0;     // index 1: planes that take set/reset in write mode 0
+  uint8_t colour_compare_ = 0;       // index 2: colour that read mode 1 looks for
+  uint8_t data_rotate_ = 0;          // index 3: bits 0-2 rotate count, bits 3-4 function
+  uint8_t read_map_select_ = 0;      // index 4: plane that read mode 0 returns
+  uint8_t mode_ = 0;                 // index 5: bits 0-1 write mode, bit 3 read mode
+  uint8_t colour_dont_care_ = 0x0F;  // index 7: planes that take part in read mode 1
+  uint8_t bit_mask_ = 0xFF;          // index 8: bits taken from the CPU side, others from latches
+};
+
+}  // namespace zelvoria

@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/headless/key_names.h"
+
+namespace zelvoria {
+namespace {
+
+using Type = InputEvent::Type;
+
+struct KeyCase {
+  std::string name;
+  HostKey key;
+  uint8_t mods;
+};
+
+TEST(KeyNames, NamedKeysAreKeyDowns) {
+  const std::vector<KeyCase> cases = {
+      {"Enter", HostKey::kEnter, 0},
+      {"Esc", HostKey::kEscape, 0},
+      {"Tab", HostKey::kTab, 0},
+      {"Backspace", HostKey::kBackspace, 0},
+      {"Up", HostKey::kUp, 0},
+      {"Down", HostKey::kDown, 0},
+      {"Left", HostKey::kLeft, 0},
+      {"Right", HostKey::kRight, 0},
+      {"Home", HostKey::kHome, 0},
+      {"End", HostKey::kEnd, 0},
+      {"Ins", HostKey::kInsert, 0},
+      {"Del", HostKey::kDelete, 0},
+      {"PgUp", HostKey::kPageUp, 0},
+      {"PgDn", HostKey::kPageDown, 0},
+      {"F1", HostKey::kF1, 0},
+      {"F5", HostKey::kF5, 0},
+      {"F10", HostKey::kF10, 0},
+      {"KP0", HostKey::kKp0, 0},
+      {"KP5", HostKey::kKp5, 0},
+      {"KP9", HostKey::kKp9, 0},
+      {"Alt+X", HostKey::kX, kModAlt},
+      {"Alt+a", HostKey::kA, kModAlt},
+      {"Ctrl+C", HostKey::kC, kModCtrl},
+      {"Ctrl+Z", HostKey::kZ, kModCtrl},
+      {"Ctrl+Left", HostKey::kLeft, kModCtrl},
+      {"Ctrl+Right", HostKey::kRight, kModCtrl},
+      {"enter", HostKey::kEnter, 0},
+      {"PGDN", HostKey::kPageDown, 0},
+  };
+  for (const KeyCase& c : cases) {
+    const auto event = keyEventForName(c.name);
+    ASSERT_TRUE(event.has_value()) << c.name;
+    EXPECT_EQ(event->type, Type::kKeyDown) << c.name;
+    EXPECT_EQ(event->key, c.key) << c.name;
+    EXPECT_EQ(event->mods, c.mods) << c.name;
+  }
+}
+
+TEST(KeyNames, PrintableCharactersAreText) {
+  const std::vector<std::pair<std::string, int>> cases = {
+      {"a", 'a'}, {"A", 'A'},     {"5", '5'},     {"#", '#'},
+      {"+", '+'}, {"Space", ' '}, {"space", ' '}, {"\xC3\xA9", 0x82},
+  };
+  for (const auto& [name, text] : cases) {
+    const auto event = keyEventForName(name);
+    ASSERT_TRUE(event.has_value()) << name;
+    EXPECT_EQ(event->type, Type::kText) << name;
+    EXPECT_EQ(event->text, text) << name;
+  }
+}
+
+TEST(KeyNames, UnknownNamesAreRefused) {
+  for (const char* name : {"", "F11", "F0", "KP10", "Ctrl+1", "Alt+", "Alt+ab", "Ctrl+Up",
+                           "Shift+A", "ab", "\x01", "\xE2\x82\xAC", "Escape"}) {
+    EXPECT_FALSE(keyEventForName(name).has_value()) << name;
+  }
+}
+
+}  // namespace
+}  // namespace zelvoria

@@ -1,0 +1,232 @@
+// The adapter's CPU path: every write mode, rotate and logical function,
+// set/reset, bit mask against the latches, map mask, and both read modes.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/video/ega.h"
+
+namespace zelvoria {
+namespace {
+
+using Planes = std::array<uint8_t, 4>;
+
+struct RegisterWrite {
+  bool sequencer;  // true: 3C4h/3C5h, false: 3CEh/3CFh
+  uint8_t index;
+  uint8_t value;
+};
+
+RegisterWrite seq(uint8_t index, uint8_t value) {
+  return {true, index, value};
+}
+RegisterWrite gc(uint8_t index, uint8_t value) {
+  return {false, index, value};
+}
+
+void program(Ega& ega, const std::vector<RegisterWrite>& writes) {
+  for (const RegisterWrite& w : writes) {
+    ega.writePort(w.sequencer ? 0x3C4 : 0x3CE, w.index);
+    ega.writePort(w.sequencer ? 0x3C5 : 0x3CF, w.value);
+  }
+}
+
+void poke(Ega& ega, uint16_t offset, const Planes& planes) {
+  for (int p = 0; p < 4; ++p) ega.plane(p)[offset] = planes[static_cast<std::size_t>(p)];
+}
+
+Planes peek(const Ega& ega, uint16_t offset) {
+  Planes out{};
+  for (int p = 0; p < 4; ++p) out[static_cast<std::size_t>(p)] = ega.plane(p)[offset];
+  return out;
+}
+
+// The latches come from one byte, the write goes to another whose own
+// contents must not matter except on planes the map mask leaves alone.
+constexpr uint16_t kLatchSource = 0x0100;
+constexpr uint16_t kTarget = 0x0200;
+constexpr Planes kSourceBytes = {0x0F, 0xF0, 0xAA, 0x55};
+constexpr Planes kTargetBytes = {0x11, 0x22, 0x33, 0x44};
+
+struct WriteCase {
+  std::string name;
+  std::vector<RegisterWrite> registers;
+  uint8_t cpu_value;
+  Planes expected;
+};
+
+void PrintTo(const WriteCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class EgaWrite : public testing::TestWithParam<WriteCase> {};
+
+TEST_P(EgaWrite, ProducesPlaneBytes) {
+  const WriteCase& c = GetParam();
+  Ega ega;
+  poke(ega, kLatchSource, kSourceBytes);
+  poke(ega, kTarget, kTargetBytes);
+  ega.cpuRead(kLatchSource);
+  program(ega, c.registers);
+  ega.cpuWrite(kTarget, c.cpu_value);
+  EXPECT_EQ(peek(ega, kTarget), c.expected);
+  EXPECT_EQ(peek(ega, kLatchSource), kSourceBytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, EgaWrite,
+    testing::Values(
+        // Write mode 0.
+        WriteCase{"DefaultsReplaceEveryPlane", {}, 0xC3, {0xC3, 0xC3, 0xC3, 0xC3}},
+        WriteCase{"MapMaskKeepsOtherPlanes", {seq(2, 0x05)}, 0xC3, {0xC3, 0x22, 0xC3, 0x44}},
+        WriteCase{"MapMaskNone", {seq(2, 0x00)}, 0xC3, kTargetBytes},
+        WriteCase{"RotateByFour", {gc(3, 0x04)}, 0xC3, {0x3C, 0x3C, 0x3C, 0x3C}},
+        WriteCase{"RotateByOneWrapsLowBit", {gc(3, 0x01)}, 0x81, {0xC0, 0xC0, 0xC0, 0xC0}},
+        WriteCase{"RotateBySeven", {gc(3, 0x07)}, 0x81, {0x03, 0x03, 0x03, 0x03}},
+        WriteCase{"AndWithLatches", {gc(3, 0x08)}, 0x3C, {0x0C, 0x30, 0x28, 0x14}},
+        WriteCase{"OrWithLatches", {gc(3, 0x10)}, 0x3C, {0x3F, 0xFC, 0xBE, 0x7D}},
+        WriteCase{"XorWithLatches", {gc(3, 0x18)}, 0x3C, {0x33, 0xCC, 0x96, 0x69}},
+        WriteCase{"RotateBeforeXor", {gc(3, 0x1C)}, 0xC3, {0x33, 0xCC, 0x96, 0x69}},
+        WriteCase{
+            "SetResetOnAllPlanes", {gc(0, 0x05), gc(1, 0x0F)}, 0x12, {0xFF, 0x00, 0xFF, 0x00}},
+        WriteCase{
+            "SetResetOnSomePlanes", {gc(0, 0x05), gc(1, 0x03)}, 0x81, {0xFF, 0x00, 0x81, 0x81}},
+        WriteCase{"SetResetWithoutEnableIsIgnored", {gc(0, 0x0F)}, 0x81, {0x81, 0x81, 0x81, 0x81}},
+        WriteCase{"SetResetThroughXor",
+                  {gc(0, 0x0F), gc(1, 0x0F), gc(3, 0x18)},
+                  0x00,
+                  {0xF0, 0x0F, 0x55, 0xAA}},
+        WriteCase{"BitMaskTakesOthersFromLatches", {gc(8, 0xF0)}, 0x00, {0x0F, 0x00, 0x0A, 0x05}},
+        WriteCase{"BitMaskWithSetReset",
+                  {gc(0, 0x0F), gc(1, 0x0F), gc(8, 0x0F)},
+                  0x00,
+                  {0x0F, 0xFF, 0xAF, 0x5F}},
+        WriteCase{"BitMaskZeroWritesLatches", {gc(8, 0x00)}, 0x77, kSourceBytes},
+        // Write mode 1: the latches, whatever the CPU byte and the bit mask.
+        WriteCase{"Mode1CopiesLatches", {gc(5, 0x01)}, 0x99, kSourceBytes},
+        WriteCase{"Mode1IgnoresBitMaskObeysMapMask",
+                  {gc(5, 0x01), gc(8, 0x00), seq(2, 0x06)},
+                  0x99,
+                  {0x11, 0xF0, 0xAA, 0x44}},
+        // Write mode 2: CPU bit p fills plane p.
+        WriteCase{"Mode2ExpandsColour", {gc(5, 0x02)}, 0x05, {0xFF, 0x00, 0xFF, 0x00}},
+        WriteCase{"Mode2HighBitsIgnored", {gc(5, 0x02)}, 0xF8, {0x00, 0x00, 0x00, 0xFF}},
+        WriteCase{"Mode2WithBitMask", {gc(5, 0x02), gc(8, 0x0F)}, 0x05, {0x0F, 0xF0, 0xAF, 0x50}},
+        WriteCase{"Mode2DoesNotRotate", {gc(5, 0x02), gc(3, 0x01)}, 0x01, {0xFF, 0x00, 0x00, 0x00}},
+        WriteCase{"Mode2Xor", {gc(5, 0x02), gc(3, 0x18)}, 0x03, {0xF0, 0x0F, 0xAA, 0x55}},
+        WriteCase{"Mode2IgnoresSetReset",
+                  {gc(5, 0x02), gc(0, 0x00), gc(1, 0x0F)},
+                  0x0F,
+                  {0xFF, 0xFF, 0xFF, 0xFF}},
+        WriteCase{"Mode2MapMask", {gc(5, 0x02), seq(2, 0x08)}, 0x0F, {0x11, 0x22, 0x33, 0xFF}},
+        // Write mode 3 as a VGA has it: set/reset colour under (data AND bit mask).
+        WriteCase{"Mode3SetResetUnderDataMask",
+                  {gc(5, 0x03), gc(0, 0x05), gc(8, 0xF0)},
+                  0x3C,
+                  {0x3F, 0xC0, 0xBA, 0x45}}),
+    [](const testing::TestParamInfo<WriteCase>& info) { return info.param.name; });
+
+// Pixel colours of this byte, left to right: 8, 12, 10, 14, 9, 13, 11, 15.
+constexpr uint16_t kReadOffset = 0x0300;
+constexpr Planes kReadBytes = {0x0F, 0x33, 0x55, 0xFF};
+
+struct ReadCase {
+  std::string name;
+  std::vector<RegisterWrite> registers;
+  uint8_t expected;
+};
+
+void PrintTo(const ReadCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class EgaRead : public testing::TestWithParam<ReadCase> {};
+
+TEST_P(EgaRead, ReturnsByte) {
+  const ReadCase& c = GetParam();
+  Ega ega;
+  poke(ega, kReadOffset, kReadBytes);
+  program(ega, c.registers);
+  EXPECT_EQ(ega.cpuRead(kReadOffset), c.expected);
+  for (int p = 0; p < 4; ++p) EXPECT_EQ(ega.latch(p), kReadBytes[static_cast<std::size_t>(p)]);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, EgaRead,
+    testing::Values(ReadCase{"Mode0Plane0", {}, 0x0F}, ReadCase{"Mode0Plane1", {gc(4, 1)}, 0x33},
+                    ReadCase{"Mode0Plane2", {gc(4, 2)}, 0x55},
+                    ReadCase{"Mode0Plane3", {gc(4, 3)}, 0xFF},
+                    ReadCase{"CompareColour8", {gc(5, 0x08), gc(2, 8)}, 0x80},
+                    ReadCase{"CompareColour9", {gc(5, 0x08), gc(2, 9)}, 0x08},
+                    ReadCase{"CompareColour15", {gc(5, 0x08), gc(2, 15)}, 0x01},
+                    ReadCase{"CompareAbsentColour", {gc(5, 0x08), gc(2, 0)}, 0x00},
+                    ReadCase{"DontCareKeepsPlane0", {gc(5, 0x08), gc(2, 8), gc(7, 0x01)}, 0xF0},
+                    ReadCase{
+                        "DontCareKeepsPlanes2And3", {gc(5, 0x08), gc(2, 0x0C), gc(7, 0x0C)}, 0x55},
+                    ReadCase{"DontCareNoneMatchesAll", {gc(5, 0x08), gc(2, 3), gc(7, 0x00)}, 0xFF}),
+    [](const testing::TestParamInfo<ReadCase>& info) { return info.param.name; });
+
+TEST(EgaRegisters, ReadBackAndDefaults) {
+  Ega ega;
+  EXPECT_TRUE(ega.registersAtDefault());
+  const std::vector<RegisterWrite> changes = {seq(2, 0x03), gc(0, 0x0A), gc(1, 0x0C),
+                                              gc(2, 0x07),  gc(3, 0x1B), gc(4, 0x02),
+                                              gc(5, 0x0A),  gc(7, 0x05), gc(8, 0x81)};
+  for (const RegisterWrite& w : changes) {
+    program(ega, {w});
+    EXPECT_FALSE(ega.registersAtDefault()) << "index " << int{w.index};
+    EXPECT_EQ(ega.readPort(w.sequencer ? 0x3C5 : 0x3CF), w.value) << "index " << int{w.index};
+    ega.resetRegisters();
+    EXPECT_TRUE(ega.registersAtDefault());
+  }
+  // Unused bits are dropped, as the registers are only that wide.
+  program(ega, {seq(2, 0xFF), gc(4, 0xFF)});
+  EXPECT_EQ(ega.readPort(0x3CF), 0x03);
+  ega.writePort(0x3C4, 2);
+  EXPECT_EQ(ega.readPort(0x3C5), 0x0F);
+  EXPECT_EQ(ega.readPort(0x3C4), 2);
+  EXPECT_EQ(ega.readPort(0x3D4), 0xFF);  // not one of this adapter's ports
+}
+
+TEST(EgaRegisters, DefaultsAfterReset) {
+  Ega ega;
+  program(ega, {seq(2, 0), gc(5, 2), gc(8, 0)});
+  ega.resetRegisters();
+  const std::vector<std::pair<bool, std::pair<uint8_t, uint8_t>>> expected = {
+      {true, {2, 0x0F}}, {false, {0, 0}}, {false, {1, 0}},    {false, {2, 0}},   {false, {3, 0}},
+      {false, {4, 0}},   {false, {5, 0}}, {false, {7, 0x0F}}, {false, {8, 0xFF}}};
+  for (const auto& [sequencer, pair] : expected) {
+    ega.writePort(sequencer ? 0x3C4 : 0x3CE, pair.first);
+    EXPECT_EQ(ega.readPort(sequencer ? 0x3C5 : 0x3CF), pair.second) << int{pair.first};
+  }
+}
+
+TEST(EgaMemory, ChangeCountFollowsRealChanges) {
+  Ega ega;
+  const uint64_t start = ega.changeCount();
+  ega.cpuRead(10);
+  EXPECT_EQ(ega.changeCount(), start);
+  ega.cpuWrite(10, 0x00);  // memory is already 0
+  EXPECT_EQ(ega.changeCount(), start);
+  ega.cpuWrite(10, 0x01);
+  const uint64_t after_write = ega.changeCount();
+  EXPECT_GT(after_write, start);
+  ega.plane(3)[20] = 1;
+  EXPECT_GT(ega.changeCount(), after_write);
+}
+
+TEST(EgaMemory, LastOffsetAndPlanesAreSeparate) {
+  Ega ega;
+  program(ega, {seq(2, 0x02)});
+  ega.cpuWrite(0xFFFF, 0x5A);
+  EXPECT_EQ(peek(ega, 0xFFFF), (Planes{0x00, 0x5A, 0x00, 0x00}));
+  EXPECT_EQ(peek(ega, 0x0000), (Planes{0x00, 0x00, 0x00, 0x00}));
+}
+
+}  // namespace
+}  // namespace zelvoria

@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "platform/sdl/sdl_host.h"
+
+namespace zelvoria {
+namespace {
+
+class SdlHostTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    // No display and no sound card needed; ctest sets these too.
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+  }
+};
+
+double processCpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
+         (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+Frame stripes() {
+  Frame frame;
+  for (int y = 0; y < kScreenHeight; ++y) {
+    for (int x = 0; x < kScreenWidth; ++x) {
+      frame.pixels[static_cast<std::size_t>(y) * kScreenWidth + x] = static_cast<uint8_t>(x / 40);
+    }
+  }
+  for (uint32_t i = 0; i < 16; ++i) frame.palette[i] = (i * 16) << 16 | (255 - i * 16) << 8 | 0x33;
+  return frame;
+}
+
+// Lets the window settle (a real display reports the pointer entering it)
+// and throws away what arrived.
+void settle(SdlHost& host) {
+  host.sleep(0.1);
+  std::vector<InputEvent> ignored;
+  host.pollInput(ignored);
+}
+
+// The keyboard events among `events`.
+std::vector<InputEvent> keysOf(const std::vector<InputEvent>& events) {
+  std::vector<InputEvent> keys;
+  for (const InputEvent& event : events) {
+    if (event.type == InputEvent::Type::kKeyDown || event.type == InputEvent::Type::kText) {
+      keys.push_back(event);
+    }
+  }
+  return keys;
+}
+
+void pushKey(SDL_Scancode code, Uint16 mod) {
+  SDL_Event event{};
+  event.type = SDL_KEYDOWN;
+  event.key.state = SDL_PRESSED;
+  event.key.keysym.scancode = code;
+  event.key.keysym.mod = mod;
+  SDL_PushEvent(&event);
+}
+
+TEST_F(SdlHostTest, ShowsThePictureStretchedWithBarsAndThePointer) {
+  SdlHostSettings settings;
+  settings.audio = false;
+  settings.window_width = 1200;  // wider than 4:3: bars left and right
+  settings.window_height = 700;
+  SdlHost host(settings);
+  Frame frame = stripes();
+  frame.pointer.visible = true;
+  frame.pointer.x = 600;
+  frame.pointer.y = 300;
+  frame.pointer.screen_mask.fill(0);  // a solid 16 x 16 block of colour 15
+  frame.pointer.pointer_mask.fill(0xFFFF);
+  host.present(frame);
+
+  int w = 0;
+  int h = 0;
+  const std::vector<uint32_t> out = host.readOutputPixels(w, h);
+  ASSERT_EQ(w, 1200);
+  ASSERT_EQ(h, 700);
+  const PixelRect target = fitFourThree(w, h);  // 933 x 700 at x 133
+  auto at = [&](int x, int y) { return out[static_cast<std::size_t>(y) * w + x] & 0xFFFFFF; };
+  EXPECT_EQ(at(10, 350), 0u);  // bar
+  EXPECT_EQ(at(1190, 350), 0u);
+  // Middle of each stripe: its palette colour, unblurred.
+  for (int stripe = 0; stripe < 15; ++stripe) {
+    const int screen_x = stripe * 40 + 20;
+    const int out_x = target.x + (screen_x * target.w) / kScreenWidth;
+    EXPECT_EQ(at(out_x, 100), frame.palette[stripe]) << "stripe " << stripe;
+  }
+  // Pointer block at screen (600..615, 300..315): colour 0 XOR 15.
+  const int px = target.x + (608 * target.w) / kScreenWidth;
+  const int py = target.y + (308 * target.h) / kScreenHeight;
+  EXPECT_EQ(at(px, py), frame.palette[15]);
+}
+
+TEST_F(SdlHostTest, IdleWaitsWithoutSpinningAndWakesOnInput) {
+  SdlHostSettings settings;
+  settings.audio = false;
+  SdlHost host(settings);
+  settle(host);
+  const double cpu_before = processCpuSeconds();
+  const double start = host.now();
+  for (int i = 0; i < 10; ++i) host.idle(IdleReason::kInputPoll, host.now() + 0.05);
+  const double waited = host.now() - start;
+  const double cpu = processCpuSeconds() - cpu_before;
+  EXPECT_GE(waited, 0.5);
+  EXPECT_LT(waited, 1.5);
+  // Generous bound: the dummy driver wakes every millisecond to look.
+  EXPECT_LT(cpu / waited, 0.25) << "cpu " << cpu << " s over " << waited << " s";
+  RecordProperty("idle_cpu_fraction", std::to_string(cpu / waited));
+
+  pushKey(SDL_SCANCODE_ESCAPE, KMOD_NONE);
+  const double before_key = host.now();
+  host.idle(IdleReason::kInputPoll, host.now() + 5.0);
+  EXPECT_LT(host.now() - before_key, 1.0);
+  std::vector<InputEvent> events;
+  host.pollInput(events);
+  events = keysOf(events);
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].key, HostKey::kEscape);
+}
+
+TEST_F(SdlHostTest, SleepKeepsTypedKeys) {
+  SdlHostSettings settings;
+  settings.audio = false;
+  SdlHost host(settings);
+  settle(host);
+  SDL_Event text{};
+  text.type = SDL_TEXTINPUT;
+  text.text.text[0] = 'q';
+  SDL_PushEvent(&text);
+  const double start = host.now();
+  host.sleep(0.2);
+  EXPECT_GE(host.now() - start, 0.2);
+  std::vector<InputEvent> events;
+  host.pollInput(events);
+  events = keysOf(events);
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].type, InputEvent::Type::kText);
+  EXPECT_EQ(events[0].text, 'q');
+}
+
+TEST_F(SdlHostTest, AltEnterTogglesFullscreenAndCloseStops) {
+  SdlHostSettings settings;
+  settings.audio = false;
+  SdlHost host(settings);
+  settle(host);
+  EXPECT_FALSE(host.fullscreen());
+  pushKey(SDL_SCANCODE_RETURN, KMOD_LALT);
+  std::vector<InputEvent> events;
+  host.pollInput(events);
+  EXPECT_TRUE(keysOf(events).empty()) << "Alt+Enter is the host's, not the program's";
+  EXPECT_TRUE(host.fullscreen());
+  EXPECT_FALSE(host.stopRequested());
+
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+  host.idle(IdleReason::kClockRead, host.now() + 1.0);
+  EXPECT_TRUE(host.stopRequested());
+  const double start = host.now();
+  host.sleep(5.0);  // a closed window does not hold the program
+  EXPECT_LT(host.now() - start, 1.0);
+}
+
+class CountingSource : public AudioSource {
+ public:
+  void render(int16_t* out, std::size_t count) override {
+    for (std::size_t i = 0; i < count; ++i) out[i] = 0;
+    samples += count;
+  }
+  std::atomic<std::size_t> samples{0};
+};
+
+TEST_F(SdlHostTest, SoundDevicePullsFromTheSource) {
+  SdlHost host;
+  if (!host.audioError().empty()) GTEST_SKIP() << host.audioError();
+  EXPECT_GT(host.audioBufferSamples(), 0);
+  EXPECT_LE(host.audioLatencySeconds(), 0.025);
+  RecordProperty("audio_buffer_samples", host.audioBufferSamples());
+  CountingSource source;
+  host.setAudioSource(&source);
+  host.sleep(0.3);
+  host.setAudioSource(nullptr);
+  const std::size_t pulled = source.samples;
+  EXPECT_GT(pulled, 0u);
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_EQ(source.samples, pulled) << "detached source still pulled";
+}
+
+}  // namespace
+}  // namespace zelvoria
