@@ -4,11 +4,8 @@
 #include <cctype>
 
 #include "apps/testcard/testcard.h"
-#include "platform/machine.h"
-#if __has_include("blocks/stackrum.h")
 #include "blocks/stackrum.h"
-#define ZELVORIA_HAS_STACKRUM 1
-#endif
+#include "platform/machine.h"
 
 namespace zelvoria {
 
@@ -20,12 +17,10 @@ int runProgram(const std::string& name, Machine& machine) {
     RunTestCard(machine);
     return 0;
   }
-#ifdef ZELVORIA_HAS_STACKRUM
   if (lower == "stackrum") {
     RunStackrum(machine);
     return 0;
   }
-#endif
   return -1;
 }
 

@@ -1,7 +1,11 @@
 #include "blocks/score_records.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <limits>
+
+#include "platform/dos/number_text.h"
 
 namespace zelvoria {
 
@@ -34,31 +38,11 @@ std::string RecordName(std::string_view record) {
 
 int32_t RecordScore(std::string_view record) {
   if (record.size() <= kScoreNameBytes) return 0;
-  return ReadNumber(record.substr(kScoreNameBytes, kScoreRecordBytes - kScoreNameBytes));
-}
-
-int32_t ReadNumber(std::string_view text) {
-  size_t pos = 0;
-  while (pos < text.size() && text[pos] == ' ') ++pos;
-  bool negative = false;
-  if (pos < text.size() && (text[pos] == '-' || text[pos] == '+')) {
-    negative = text[pos] == '-';
-    ++pos;
-  }
-  // Past the 32-bit range the number stays at its limit.
-  int64_t value = 0;
-  for (; pos < text.size() && text[pos] >= '0' && text[pos] <= '9'; ++pos) {
-    value = value * 10 + (text[pos] - '0');
-    if (value > std::numeric_limits<int32_t>::max()) {
-      value = std::numeric_limits<int32_t>::max() + int64_t{negative ? 1 : 0};
-    }
-  }
-  return static_cast<int32_t>(negative ? -value : value);
-}
-
-std::string NumberText(int32_t value) {
-  if (value < 0) return std::to_string(value);
-  return " " + std::to_string(value);
+  const double value =
+      tolerantNumber(record.substr(kScoreNameBytes, kScoreRecordBytes - kScoreNameBytes));
+  constexpr double kLowest = std::numeric_limits<int32_t>::min();
+  constexpr double kHighest = std::numeric_limits<int32_t>::max();
+  return static_cast<int32_t>(std::nearbyint(std::clamp(value, kLowest, kHighest)));
 }
 
 ScoreTable DecodeScoreTable(const std::array<std::string, kScoreEntries>& records) {
@@ -83,7 +67,7 @@ void InsertScore(ScoreTable& table, int place, std::string_view name, int32_t sc
 
 std::string ScoreLine(int place, std::string_view name_field, int32_t score) {
   const std::string place_text = place < 10 ? " " + std::to_string(place) : std::to_string(place);
-  return place_text + "   " + PadTo(name_field, kScoreNameBytes) + "    " + NumberText(score);
+  return place_text + "   " + PadTo(name_field, kScoreNameBytes) + "    " + numberText(score);
 }
 
 }  // namespace zelvoria

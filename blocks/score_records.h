@@ -23,15 +23,9 @@ std::string EncodeScoreRecord(std::string_view name, int32_t score);
 // trailing spaces. A record shorter than 20 bytes reads as padded by blanks.
 std::string RecordNameField(std::string_view record);
 std::string RecordName(std::string_view record);
-// The number at the start of the score field: leading blanks skipped, read
-// up to the first character that is not part of it; none reads as 0.
+// The number at the start of the score field, read the tolerant way of the
+// record files (none reads as 0), rounded and held within 32 bits.
 int32_t RecordScore(std::string_view record);
-
-// Tolerant reading of a number text, as the record files store numbers.
-int32_t ReadNumber(std::string_view text);
-
-// " 42", "-7": the decimal digits after one space, or a minus sign there.
-std::string NumberText(int32_t value);
 
 struct ScoreEntry {
   std::string name;

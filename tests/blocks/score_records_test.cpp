@@ -45,18 +45,14 @@ TEST(ScoreRecordTest, DecodingIsTolerant) {
       {"Short", "Short", "Short     ", 0},                 // short record reads as blanks
       {"", "", "          ", 0},
       {"Big       9999999999", "Big", "Big       ", 2147483647},  // held at the limit
+      {"Half      12.5      ", "Half", "Half      ", 12},         // rounded to even
+      {"Frac      12.7      ", "Frac", "Frac      ", 13},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(RecordName(c.record), c.name) << c.record;
     EXPECT_EQ(RecordNameField(c.record), c.name_field) << c.record;
     EXPECT_EQ(RecordScore(c.record), c.score) << c.record;
   }
-}
-
-TEST(ScoreRecordTest, NumberText) {
-  EXPECT_EQ(NumberText(0), " 0");
-  EXPECT_EQ(NumberText(1062), " 1062");
-  EXPECT_EQ(NumberText(-7), "-7");
 }
 
 ScoreTable TableOf(std::initializer_list<int32_t> scores) {

@@ -1,0 +1,187 @@
+// Score.Kvt on a drive that works, and on one that refuses writes.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <memory>
+#include <string>
+
+#include "blocks/score_file.h"
+#include "tests/platform/dos_faulty_host.h"
+#include "tests/platform/dos_test_drive.h"
+
+namespace zelvoria {
+namespace {
+
+using testing::FaultyFileSystem;
+using testing::HostFaults;
+using testing::TestDrive;
+
+const std::string kBlank(20, ' ');
+
+std::string Rec(const std::string& name, int32_t score) {
+  return EncodeScoreRecord(name, score);
+}
+
+// A file of records from names and scores.
+std::string FileOf(int entries) {
+  std::string bytes;
+  for (int i = 1; i <= entries; ++i) bytes += Rec("P" + std::to_string(i), 1000 - 100 * i);
+  return bytes;
+}
+
+class ScoreFileTest : public ::testing::Test {
+ protected:
+  ScoreFileTest() : dos_(drive_.root(), "C:\\", std::make_unique<FaultyFileSystem>(faults_)) {}
+  TestDrive drive_;
+  HostFaults faults_;
+  Dos dos_;
+};
+
+TEST_F(ScoreFileTest, NewDiskGetsTenBlankRecords) {
+  {
+    ScoreFile file(dos_);
+    for (const std::string& record : file.records()) EXPECT_EQ(record, kBlank);
+    EXPECT_FALSE(file.refused());
+  }
+  EXPECT_EQ(drive_.bytes("SCORE.KVT"), std::string(200, ' '));
+}
+
+TEST_F(ScoreFileTest, ShortFileReadsBlankPastItsEndAndIsNotExtendedByReading) {
+  drive_.put("SCORE.KVT", FileOf(3));
+  {
+    ScoreFile file(dos_);
+    EXPECT_EQ(file.records()[2], Rec("P3", 700));
+    EXPECT_EQ(file.records()[3], kBlank);
+  }
+  EXPECT_EQ(drive_.bytes("SCORE.KVT"), FileOf(3));
+}
+
+TEST_F(ScoreFileTest, ShiftAndEntryWriteTheWholeTable) {
+  drive_.put("SCORE.KVT", FileOf(10));
+  {
+    ScoreFile file(dos_);
+    file.shiftDownFrom(1);
+    file.write(2, Rec("NEW", 850));
+    EXPECT_FALSE(file.refused());
+  }
+  std::string expected = Rec("P1", 900) + Rec("NEW", 850);
+  for (int i = 2; i <= 9; ++i) expected += Rec("P" + std::to_string(i), 1000 - 100 * i);
+  EXPECT_EQ(drive_.bytes("SCORE.KVT"), expected);
+}
+
+TEST_F(ScoreFileTest, WriteProtectedDiskKeepsTheFileAndTheTableInMemory) {
+  drive_.put("SCORE.KVT", FileOf(10));
+  ScoreFile file(dos_);
+  faults_.failing_writes = 100;
+  faults_.failing_write_bytes = 0;
+  faults_.write_error = EROFS;
+  file.shiftDownFrom(0);
+  file.write(1, Rec("ME", 5000));
+  EXPECT_TRUE(file.refused());
+  file.reload();  // the records in memory stand
+  EXPECT_EQ(file.records()[0], Rec("ME", 5000));
+  EXPECT_EQ(file.records()[1], Rec("P1", 900));
+  EXPECT_EQ(file.records()[9], Rec("P9", 100));
+  file.close();
+  EXPECT_EQ(drive_.bytes("SCORE.KVT"), FileOf(10));
+}
+
+TEST_F(ScoreFileTest, NewFileOnAFullDiskLeavesNothingBehindAndPlaysOnFromMemory) {
+  faults_.space_left_bytes = 0;
+  ScoreFile file(dos_);
+  EXPECT_TRUE(file.refused());
+  for (const std::string& record : file.records()) EXPECT_EQ(record, kBlank);
+  file.write(1, Rec("ME", 118));
+  EXPECT_EQ(file.records()[0], Rec("ME", 118));
+  file.close();
+  EXPECT_EQ(drive_.bytes("SCORE.KVT"), "");
+}
+
+TEST_F(ScoreFileTest, FullDiskOnAShortFileWritesNothing) {
+  // The shift must grow the file to ten records first; when that fails, no
+  // record is overwritten.
+  drive_.put("SCORE.KVT", FileOf(4));
+  ScoreFile file(dos_);
+  faults_.space_left_bytes = 0;
+  file.shiftDownFrom(0);
+  file.write(1, Rec("ME", 2000));
+  EXPECT_TRUE(file.refused());
+  file.close();
+  EXPECT_EQ(drive_.bytes("SCORE.KVT"), FileOf(4));
+}
+
+// Fails every write after the first `good_writes`.
+class FailingAfter final : public HostFileSystem {
+ public:
+  explicit FailingAfter(int& good_writes) : inner_(makePosixFileSystem()), good_(good_writes) {}
+  int list(const std::filesystem::path& f, std::vector<HostEntry>& e) override {
+    return inner_->list(f, e);
+  }
+  int status(const std::filesystem::path& p, bool follow, HostEntry& e) override {
+    return inner_->status(p, follow, e);
+  }
+  int canonical(const std::filesystem::path& p, std::filesystem::path& out) override {
+    return inner_->canonical(p, out);
+  }
+  int open(const std::filesystem::path& p, HostOpenMode mode,
+           std::unique_ptr<HostFile>& file) override {
+    std::unique_ptr<HostFile> inner;
+    if (int error = inner_->open(p, mode, inner); error != 0) return error;
+    file = std::make_unique<File>(std::move(inner), good_);
+    return 0;
+  }
+  int removeFile(const std::filesystem::path& p) override { return inner_->removeFile(p); }
+  int makeFolder(const std::filesystem::path& p) override { return inner_->makeFolder(p); }
+  int removeFolder(const std::filesystem::path& p) override { return inner_->removeFolder(p); }
+  int rename(const std::filesystem::path& a, const std::filesystem::path& b) override {
+    return inner_->rename(a, b);
+  }
+
+ private:
+  class File final : public HostFile {
+   public:
+    File(std::unique_ptr<HostFile> inner, int& good) : inner_(std::move(inner)), good_(good) {}
+    int read(uint64_t o, std::span<uint8_t> out, std::size_t& done) override {
+      return inner_->read(o, out, done);
+    }
+    int write(uint64_t o, std::span<const uint8_t> bytes, std::size_t& done) override {
+      done = 0;
+      if (good_ <= 0) return EIO;
+      --good_;
+      return inner_->write(o, bytes, done);
+    }
+    int size(uint64_t& s) override { return inner_->size(s); }
+    int truncate(uint64_t s) override { return inner_->truncate(s); }
+
+   private:
+    std::unique_ptr<HostFile> inner_;
+    int& good_;
+  };
+  std::unique_ptr<HostFileSystem> inner_;
+  int& good_;
+};
+
+TEST(ScoreFileFailureTest, AWriteFailingPartWayLosesNoEntry) {
+  for (int good_writes = 0; good_writes <= 10; ++good_writes) {
+    TestDrive drive;
+    drive.put("SCORE.KVT", FileOf(10));
+    int good = 1000;
+    Dos dos(drive.root(), "C:\\", std::make_unique<FailingAfter>(good));
+    {
+      ScoreFile file(dos);
+      good = good_writes;
+      file.shiftDownFrom(0);
+      file.write(1, Rec("ME", 5000));
+    }
+    // Every entry of places 1-9 is still somewhere in the file.
+    const std::string bytes = drive.bytes("SCORE.KVT");
+    ASSERT_EQ(bytes.size(), 200u);
+    for (int i = 1; i <= 9; ++i) {
+      EXPECT_NE(bytes.find(Rec("P" + std::to_string(i), 1000 - 100 * i)), std::string::npos)
+          << "entry " << i << " lost after " << good_writes << " good writes";
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zelvoria
