@@ -9,9 +9,9 @@ double FallIntervalSeconds(int level) {
 }
 
 double SecondsUntil(double deadline_s, double now_s) {
-  double d = std::fmod(deadline_s - now_s, kSecondsPerDay);
-  if (d >= kSecondsPerDay / 2) d -= kSecondsPerDay;
-  if (d < -kSecondsPerDay / 2) d += kSecondsPerDay;
+  double d = std::fmod(deadline_s - now_s, kClockDaySeconds);
+  if (d >= kClockDaySeconds / 2) d -= kClockDaySeconds;
+  if (d < -kClockDaySeconds / 2) d += kClockDaySeconds;
   return d;
 }
 

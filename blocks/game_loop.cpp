@@ -34,29 +34,7 @@ void RedrawPiece(StackrumGame& game) {
 // player quit.
 bool KeyLoop(StackrumGame& game) {
   do {
-    const std::string key = game.machine.inkey();
-    const GameKeyAction action = ActionForKey(key);
-    if (action == GameKeyAction::kPause || action == GameKeyAction::kQuit) {
-      ClearMessagePanel(game);
-      if (action == GameKeyAction::kPause) {
-        PausePrompt(game);
-      } else if (QuitPrompt(game)) {
-        return false;
-      }
-      continue;
-    }
-    if (action == GameKeyAction::kNone) continue;
-    if (action == GameKeyAction::kDrop) {
-      game.current = DroppedPiece(game.board, game.shapes, game.current);
-      SetFallDeadline(game, -1.0);
-    } else {
-      game.current = StepPiece(game.current, action);
-    }
-    if (Fits(game.board, game.shapes, game.current)) {
-      RedrawPiece(game);
-    } else {
-      game.current = game.previous;
-    }
+    if (HandleGameKey(game, game.machine.inkey()) == KeyResult::kQuit) return false;
   } while (!FallDue(game));
   return true;
 }
@@ -72,18 +50,9 @@ PlayEnd PlayGame(StackrumGame& game) {
     game.landed = false;
     while (!game.landed) {
       if (!KeyLoop(game)) return PlayEnd::kQuit;
-      SetFallDeadline(game, FallIntervalSeconds(game.values.level));
-      ++game.current.y;
-      if (!Fits(game.board, game.shapes, game.current)) {
-        game.landed = true;
-        game.current = game.previous;
-      }
-      RedrawPiece(game);
+      FallStep(game);
     }
-    SettlePiece(game.board, game.shapes, game.current);
-    RemoveFullRows(game);
-    UpdateLevel(game);
-    switch (CheckScoreMilestones(game)) {
+    switch (FinishLanding(game)) {
       case MilestoneOutcome::kPlayOn:
         break;
       case MilestoneOutcome::kGameOver:
@@ -95,6 +64,49 @@ PlayEnd PlayGame(StackrumGame& game) {
 }
 
 }  // namespace
+
+KeyResult HandleGameKey(StackrumGame& game, std::string_view key) {
+  const GameKeyAction action = ActionForKey(key);
+  if (action == GameKeyAction::kPause || action == GameKeyAction::kQuit) {
+    ClearMessagePanel(game);
+    if (action == GameKeyAction::kPause) {
+      PausePrompt(game);
+    } else if (QuitPrompt(game)) {
+      return KeyResult::kQuit;
+    }
+    return KeyResult::kPlayOn;
+  }
+  if (action == GameKeyAction::kNone) return KeyResult::kPlayOn;
+  if (action == GameKeyAction::kDrop) {
+    game.current = DroppedPiece(game.board, game.shapes, game.current);
+    SetFallDeadline(game, -1.0);
+  } else {
+    game.current = StepPiece(game.current, action);
+  }
+  if (Fits(game.board, game.shapes, game.current)) {
+    RedrawPiece(game);
+  } else {
+    game.current = game.previous;
+  }
+  return KeyResult::kPlayOn;
+}
+
+void FallStep(StackrumGame& game) {
+  SetFallDeadline(game, FallIntervalSeconds(game.values.level));
+  ++game.current.y;
+  if (!Fits(game.board, game.shapes, game.current)) {
+    game.landed = true;
+    game.current = game.previous;
+  }
+  RedrawPiece(game);
+}
+
+MilestoneOutcome FinishLanding(StackrumGame& game) {
+  SettlePiece(game.board, game.shapes, game.current);
+  RemoveFullRows(game);
+  UpdateLevel(game);
+  return CheckScoreMilestones(game);
+}
 
 void NewPiece(StackrumGame& game) {
   game.current = SpawnPiece(ShapeForRandom(game.machine.random().next()));

@@ -23,7 +23,9 @@ void SetGraphicsMode(Machine& machine) {
   machine.interrupt(0x10, regs);
 }
 
-void StartUp(StackrumGame& game) {
+}  // namespace
+
+void StartStackrum(StackrumGame& game) {
   Machine& machine = game.machine;
   game.piece_images.reserve(kShapeCount * 4);
   machine.random().seed(machine.timer());
@@ -44,7 +46,7 @@ void StartUp(StackrumGame& game) {
   machine.playMusic(kFanfareMusic);
 }
 
-[[noreturn]] void EndProgram(StackrumGame& game) {
+[[noreturn]] void EndStackrum(StackrumGame& game) {
   Machine& machine = game.machine;
   machine.setKeyboardFlags(game.saved_keyboard_flags & kFlagsKeptAtEnd);
   machine.display().resetPalette();
@@ -53,13 +55,11 @@ void StartUp(StackrumGame& game) {
   machine.end();
 }
 
-}  // namespace
-
 void RunStackrum(Machine& machine) {
   StackrumGame game(machine);
-  StartUp(game);
+  StartStackrum(game);
   GameLoop(game);
-  EndProgram(game);
+  EndStackrum(game);
 }
 
 }  // namespace zelvoria

@@ -12,6 +12,7 @@ TEST(FallClockTest, IntervalPerLevel) {
 }
 
 TEST(FallClockTest, DeadlineComparison) {
+  const double day = kClockDaySeconds;  // 86399.91 s
   struct Case {
     double deadline_s;
     double now_s;
@@ -23,15 +24,15 @@ TEST(FallClockTest, DeadlineComparison) {
       {100.5, 100.6, true},
       // A drop sets the deadline a second in the past, also just after midnight.
       {-0.7, 0.3, true},
-      // Set just before midnight (86399.9 + 1), the clock wrapped to 0.05:
-      // still 0.85 s to go, then due.
-      {86400.9, 0.05, false},
-      {86400.9, 0.95, true},
+      // Set 0.1 s before the wrap with a second to go, the clock wrapped to
+      // 0.05: still 0.85 s to go, then due.
+      {day - 0.1 + 1, 0.05, false},
+      {day - 0.1 + 1, 0.95, true},
       // The same deadline kept within the day.
-      {0.9, 86399.95, false},
+      {0.9, day - 0.05, false},
       {0.9, 0.9, true},
-      // Reached before midnight, read again after the wrap.
-      {86399.5, 0.2, true},
+      // Reached before the wrap, read again after it.
+      {day - 0.4, 0.2, true},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(DeadlineReached(c.deadline_s, c.now_s), c.reached)
@@ -40,8 +41,9 @@ TEST(FallClockTest, DeadlineComparison) {
 }
 
 TEST(FallClockTest, SecondsUntilAcrossMidnight) {
-  EXPECT_NEAR(SecondsUntil(86400.9, 0.05), 0.85, 1e-6);
-  EXPECT_NEAR(SecondsUntil(0.9, 86399.95), 0.95, 1e-6);
+  EXPECT_NEAR(kClockDaySeconds, 86399.9121, 1e-4);
+  EXPECT_NEAR(SecondsUntil(kClockDaySeconds + 0.9, 0.05), 0.85, 1e-6);
+  EXPECT_NEAR(SecondsUntil(0.9, kClockDaySeconds - 0.05), 0.95, 1e-6);
   EXPECT_NEAR(SecondsUntil(10.0, 12.0), -2.0, 1e-9);
 }
 
