@@ -7,7 +7,7 @@
 namespace zelvoria {
 
 // The clock counts BIOS ticks of 65536 / 1193180 s and wraps after
-// 1573040 of them (0x1800B0), a little before 86400 s.
+// 1573040 of them (0x1800B0), 2 ms before 86400 s.
 inline constexpr double kClockDaySeconds = 1573040.0 * 65536.0 / 1193180.0;
 
 // Seconds between two falls at a level: 1 / (level + 1).

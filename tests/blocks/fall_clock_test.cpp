@@ -12,7 +12,7 @@ TEST(FallClockTest, IntervalPerLevel) {
 }
 
 TEST(FallClockTest, DeadlineComparison) {
-  const double day = kClockDaySeconds;  // 86399.91 s
+  const double day = kClockDaySeconds;  // 86399.998 s
   struct Case {
     double deadline_s;
     double now_s;
@@ -41,7 +41,7 @@ TEST(FallClockTest, DeadlineComparison) {
 }
 
 TEST(FallClockTest, SecondsUntilAcrossMidnight) {
-  EXPECT_NEAR(kClockDaySeconds, 86399.9121, 1e-4);
+  EXPECT_NEAR(kClockDaySeconds, 86399.9979, 1e-4);
   EXPECT_NEAR(SecondsUntil(kClockDaySeconds + 0.9, 0.05), 0.85, 1e-6);
   EXPECT_NEAR(SecondsUntil(0.9, kClockDaySeconds - 0.05), 0.95, 1e-6);
   EXPECT_NEAR(SecondsUntil(10.0, 12.0), -2.0, 1e-9);

@@ -60,7 +60,7 @@ TEST(LandingTest, OneFullBottomRowScoresAndMovesThePictureDownEightPixels) {
 
 TEST(LandingTest, NoFullRowNoPointsNoSound) {
   PreparedGame prepared;
-  prepared.SetBoard(BoardRows(19, {"1234.....6712"}));
+  prepared.SetBoard(BoardRows(19, {"1234....56712"}));
   prepared.Spawn({5, 18, 6, 0});
   const std::size_t sounds = prepared.run.sounds.size();
   FinishLanding(prepared.game);
@@ -159,7 +159,7 @@ TEST(LandingTest, TenthClearingLandingAddsTheBonusWithItsOwnFanfare) {
   for (int before : {8, 9}) {
     PreparedGame prepared;
     prepared.game.values.clear_events = static_cast<int16_t>(before);
-    prepared.SetBoard(BoardRows(19, {"1234.....6712"}));
+    prepared.SetBoard(BoardRows(19, {"1234....56712"}));
     prepared.Spawn({4, 19, 5, 0});
     prepared.run.sounds.clear();
     FinishLanding(prepared.game);
@@ -182,7 +182,7 @@ TEST(LandingTest, LevelRisesAtOneThousandFromLevelZero) {
     PreparedGame prepared;
     prepared.game.values.level = c.level;
     prepared.game.values.score = c.score_before;
-    prepared.SetBoard(BoardRows(19, {"1234.....6712"}));
+    prepared.SetBoard(BoardRows(19, {"1234....56712"}));
     prepared.Spawn({4, 19, 5, 0});
     FinishLanding(prepared.game);
     EXPECT_EQ(prepared.game.values.level, c.level_after) << c.score_before;
@@ -217,7 +217,7 @@ TEST(LandingTest, Milestones) {
     game.values.bonus_threshold = c.threshold;
     game.values.score = c.score_before;
     game.values.level = 9;
-    prepared.SetBoard(BoardRows(19, {"1234.....6712"}));
+    prepared.SetBoard(BoardRows(19, {"1234....56712"}));
     prepared.Spawn({4, 19, 5, 0});
     prepared.run.sounds.clear();
     EXPECT_EQ(FinishLanding(game), c.outcome) << c.what;
@@ -230,7 +230,7 @@ TEST(LandingTest, BelowTheMilestoneNoFanfare) {
   PreparedGame prepared;
   prepared.game.values.score = 999881;
   prepared.game.values.level = 9;
-  prepared.SetBoard(BoardRows(19, {"1234.....6712"}));
+  prepared.SetBoard(BoardRows(19, {"1234....56712"}));
   prepared.Spawn({4, 19, 5, 0});
   EXPECT_EQ(FinishLanding(prepared.game), MilestoneOutcome::kPlayOn);
   EXPECT_EQ(prepared.game.values.score, 999999);
@@ -241,7 +241,7 @@ TEST(LandingTest, LevelIsRaisedAndDrawnBeforeTheMilestone) {
   PreparedGame prepared("wait 0.3\nkey y\nwait 0.1");
   StackrumGame& game = prepared.game;
   game.values.score = 999900;  // level 0, level base 600
-  prepared.SetBoard(BoardRows(19, {"1234.....6712"}));
+  prepared.SetBoard(BoardRows(19, {"1234....56712"}));
   prepared.Spawn({4, 19, 5, 0});
   EXPECT_EQ(FinishLanding(game), MilestoneOutcome::kPlayOn);
   EXPECT_EQ(game.values.level, 1);

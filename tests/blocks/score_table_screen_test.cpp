@@ -25,6 +25,14 @@ std::string Rec(const std::string& name, const std::string& score) {
   return record;
 }
 
+// A blank entry moved down a place is written as an empty name and the
+// score 0.
+std::string Zeros(int records) {
+  std::string out;
+  for (int i = 0; i < records; ++i) out += Rec("", "0");
+  return out;
+}
+
 std::string Blanks(int records) {
   std::string out;
   for (int i = 0; i < records; ++i) out += kBlank;
@@ -55,7 +63,7 @@ struct TableRun {
 TEST(ScoreTableScreenTest, FirstGameOnANewDiskTakesPlaceOne) {
   TableRun table(Script("type ANN\nkey enter\n", "key n"), 118, "", false);
   EXPECT_EQ(table.again, false);
-  EXPECT_EQ(table.File(), Rec("ANN", "118") + Blanks(9));
+  EXPECT_EQ(table.File(), Rec("ANN", "118") + Zeros(9));
 }
 
 TEST(ScoreTableScreenTest, EntriesShiftDownAndTiesGoBelow) {
@@ -64,7 +72,7 @@ TEST(ScoreTableScreenTest, EntriesShiftDownAndTiesGoBelow) {
   TableRun table(Script("type NEW\nkey enter\n", "key y"), 800, file);
   EXPECT_EQ(table.again, true);
   EXPECT_EQ(table.File(), Rec("AL", "900") + Rec("BO", "800") + Rec("CY", "800") +
-                              Rec("NEW", "800") + Rec("DI", "500") + Blanks(5));
+                              Rec("NEW", "800") + Rec("DI", "500") + Zeros(5));
 }
 
 TEST(ScoreTableScreenTest, TheTenthEntryDropsOut) {

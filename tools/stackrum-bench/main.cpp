@@ -1,0 +1,119 @@
+// Plays the falling-blocks game in the window host, with keys pushed from a
+// second thread, and prints:
+//   fall:  processor time over wall time while a piece falls at level 0 and
+//          no key is pressed, over 10 s;
+//   moves: pictures presented per second while the piece is stepped left and
+//          right as fast as the game takes the keys, over 3 s.
+#include <SDL.h>
+#include <sys/resource.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <thread>
+
+#include "blocks/stackrum.h"
+#include "platform/machine.h"
+#include "platform/machine_stop.h"
+#include "platform/sdl/sdl_host.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double ProcessSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+         static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// The window host, counting presents.
+class CountingHost : public zelvoria::Host {
+ public:
+  explicit CountingHost(zelvoria::SdlHost& host) : host_(host) {}
+  double now() const override { return host_.now(); }
+  void present(const zelvoria::Frame& frame) override {
+    host_.present(frame);
+    ++presents;
+  }
+  void pollInput(std::vector<zelvoria::InputEvent>& out) override { host_.pollInput(out); }
+  void idle(zelvoria::IdleReason reason, double wake_at) override { host_.idle(reason, wake_at); }
+  void sleep(double seconds) override { host_.sleep(seconds); }
+  void setAudioSource(zelvoria::AudioSource* source) override { host_.setAudioSource(source); }
+  bool stopRequested() const override { return host_.stopRequested(); }
+
+  std::atomic<int> presents{0};
+
+ private:
+  zelvoria::SdlHost& host_;
+};
+
+void PushText(const char* text) {
+  SDL_Event event{};
+  event.type = SDL_TEXTINPUT;
+  std::snprintf(event.text.text, sizeof event.text.text, "%s", text);
+  SDL_PushEvent(&event);
+}
+
+void PushKey(SDL_Scancode code, SDL_Keycode sym) {
+  SDL_Event event{};
+  event.type = SDL_KEYDOWN;
+  event.key.keysym.scancode = code;
+  event.key.keysym.sym = sym;
+  SDL_PushEvent(&event);
+}
+
+}  // namespace
+
+int main() {
+  using namespace zelvoria;
+  SdlHostSettings settings;
+  settings.audio = false;
+  SdlHost window(settings);
+  CountingHost host(window);
+  const std::filesystem::path drive = std::filesystem::temp_directory_path() / "stackrum-bench";
+  std::filesystem::create_directories(drive);
+  MachineConfig config;
+  config.drive_c = drive;
+  Machine machine(host, config);
+
+  double fall_share = 0;
+  double moves_per_second = 0;
+  std::thread player([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    PushText("0");
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const double cpu_start = ProcessSeconds();
+    const auto wall_start = Clock::now();
+    std::this_thread::sleep_for(std::chrono::seconds(10));
+    fall_share = (ProcessSeconds() - cpu_start) /
+                 std::chrono::duration<double>(Clock::now() - wall_start).count();
+
+    const int presents_start = host.presents;
+    const auto moves_start = Clock::now();
+    for (int i = 0; Clock::now() - moves_start < std::chrono::seconds(3); ++i) {
+      if (i % 2 == 0) {
+        PushKey(SDL_SCANCODE_LEFT, SDLK_LEFT);
+      } else {
+        PushKey(SDL_SCANCODE_RIGHT, SDLK_RIGHT);
+      }
+      std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+    moves_per_second = (host.presents - presents_start) /
+                       std::chrono::duration<double>(Clock::now() - moves_start).count();
+    PushKey(SDL_SCANCODE_ESCAPE, SDLK_ESCAPE);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    PushText("y");
+  });
+  try {
+    RunStackrum(machine);
+  } catch (const MachineStop&) {
+  }
+  player.join();
+  std::printf("fall   processor %.1f %% of one core (level 0, 10 s)\n", 100 * fall_share);
+  std::printf("moves  %.0f pictures per second (left and right as fast as taken, 3 s)\n",
+              moves_per_second);
+  return 0;
+}
