@@ -97,6 +97,32 @@ TEST_F(ScoreFileTest, NewFileOnAFullDiskLeavesNothingBehindAndPlaysOnFromMemory)
   EXPECT_EQ(drive_.bytes("SCORE.KVT"), "");
 }
 
+TEST_F(ScoreFileTest, ShortFileGrowsToTenRecordsWhenEntriesMoveDown) {
+  drive_.put("SCORE.KVT", FileOf(3));
+  {
+    ScoreFile file(dos_);
+    file.shiftDownFrom(0);
+    file.write(1, Rec("ME", 2000));
+    EXPECT_FALSE(file.refused());
+  }
+  EXPECT_EQ(drive_.bytes("SCORE.KVT"), Rec("ME", 2000) + FileOf(3) + Rec("", 0) + Rec("", 0) +
+                                           Rec("", 0) + Rec("", 0) + Rec("", 0) + Rec("", 0));
+}
+
+TEST_F(ScoreFileTest, DriveThatCannotOpenTheFilePlaysOnFromMemory) {
+  drive_.put("SCORE.KVT", FileOf(10));
+  faults_.open_error = ENXIO;  // drive not ready
+  ScoreFile file(dos_);
+  EXPECT_TRUE(file.refused());
+  for (const std::string& record : file.records()) EXPECT_EQ(record, kBlank);
+  file.write(1, Rec("ME", 118));
+  file.reload();
+  EXPECT_EQ(file.records()[0], Rec("ME", 118));
+  file.close();
+  faults_.open_error = 0;
+  EXPECT_EQ(drive_.bytes("SCORE.KVT"), FileOf(10));
+}
+
 TEST_F(ScoreFileTest, FullDiskOnAShortFileWritesNothing) {
   // The shift must grow the file to ten records first; when that fails, no
   // record is overwritten.
