@@ -64,7 +64,9 @@ PointerShape fromPicture(int16_t hot_x, int16_t hot_y, const Picture& picture) {
 
 }  // namespace
 
-PointerShape ArrowPointer() { return fromPicture(1, 1, kArrowPicture); }
+PointerShape ArrowPointer() {
+  return fromPicture(1, 1, kArrowPicture);
+}
 
 PointerShape SquarePointer() {
   PointerShape shape;
@@ -77,6 +79,8 @@ PointerShape SquarePointer() {
   return shape;
 }
 
-PointerShape HandPointer() { return fromPicture(5, 1, kHandPicture); }
+PointerShape HandPointer() {
+  return fromPicture(5, 1, kHandPicture);
+}
 
 }  // namespace zelvoria

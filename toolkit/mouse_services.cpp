@@ -30,7 +30,9 @@ Registers registersFor(MouseFunction function) {
   return regs;
 }
 
-uint16_t word(int value) { return static_cast<uint16_t>(value); }
+uint16_t word(int value) {
+  return static_cast<uint16_t>(value);
+}
 
 std::span<uint8_t> bytesOf(std::string& buffer) {
   return {reinterpret_cast<uint8_t*>(buffer.data()), buffer.size()};
