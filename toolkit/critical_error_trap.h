@@ -26,7 +26,7 @@ class CriticalErrorTrap {
     return dos_code;
   }
   template <typename T>
-  const DosResult<T>& pass(const DosResult<T>& result) {
+  DosResult<T> pass(DosResult<T> result) {
     pass(result.error);
     return result;
   }

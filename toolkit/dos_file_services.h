@@ -2,8 +2,9 @@
 // folder, a handle-level reader and the warm restart, on the machine's
 // drives. The object holds the toolkit's own search block, so a search in
 // progress survives any other file work of the program, CountFiles
-// included. Every operation except Reboot runs under a CriticalErrorTrap:
-// a disk error comes back as code 19-31 and never as a prompt.
+// included. Every operation that goes to the disk runs under a
+// CriticalErrorTrap: a disk error comes back as code 19-31 and never as a
+// prompt.
 //
 // Error codes are DOS numbers: 0 success, 2 file not found, 3 path not
 // found, 18 no more files, 19-31 disk errors. Names longer than 79
