@@ -97,7 +97,8 @@ TEST(DosPathsTest, SymbolicLinksOutOfTheDriveAreRefused) {
 
   SearchBlock block;
   std::set<std::string> found;
-  for (int rc = dos.findFirst("*.*", 0x16, block); rc == 0; rc = dos.findNext(block)) {
+  for (int rc = dos.findFirst("*.*", 0x16, block); rc == 0 && found.size() < 100;
+       rc = dos.findNext(block)) {
     found.insert(block.name());
   }
   EXPECT_EQ(found, (std::set<std::string>{"ALIAS.TXT", "REAL.TXT"}));
@@ -115,7 +116,8 @@ TEST(DosPathsTest, HostEntriesWithoutAn83NameAreInvisible) {
 
   SearchBlock block;
   std::set<std::string> found;
-  for (int rc = dos.findFirst("*.*", 0x16, block); rc == 0; rc = dos.findNext(block)) {
+  for (int rc = dos.findFirst("*.*", 0x16, block); rc == 0 && found.size() < 100;
+       rc = dos.findNext(block)) {
     found.insert(block.name());
   }
   EXPECT_EQ(found, (std::set<std::string>{"OK.TXT", "A~1.$$$"}));

@@ -24,7 +24,8 @@ std::vector<std::string> search(Dos& dos, std::string_view pattern, int attribut
   SearchBlock block;
   int rc = dos.findFirst(pattern, attributes, block);
   if (first_error != nullptr) *first_error = rc;
-  for (; rc == 0; rc = dos.findNext(block)) names.push_back(block.name());
+  // A search that never ends stops here instead of hanging the test.
+  for (; rc == 0 && names.size() < 100; rc = dos.findNext(block)) names.push_back(block.name());
   EXPECT_TRUE(rc == dos_error::kNoMoreFiles || names.empty()) << pattern << ": ended with " << rc;
   return names;
 }
