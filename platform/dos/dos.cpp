@@ -25,15 +25,16 @@ std::string joined(const DosFolder& folder) {
 Dos::Dos(std::filesystem::path drive_c, std::string start_dir)
     : Dos(std::move(drive_c), std::move(start_dir), makePosixFileSystem()) {}
 
-Dos::Dos(std::filesystem::path drive_c, std::string start_dir,
-         std::unique_ptr<HostFileSystem> host)
+Dos::Dos(std::filesystem::path drive_c, std::string start_dir, std::unique_ptr<HostFileSystem> host)
     : host_(std::move(host)), paths_(*host_, drive_c) {
   if (changeDir(start_dir) != dos_error::kNone) current_.clear();
 }
 
 Dos::~Dos() = default;
 
-std::string Dos::currentDir() const { return joined(current_); }
+std::string Dos::currentDir() const {
+  return joined(current_);
+}
 
 int Dos::changeDir(std::string_view path) {
   if (path.empty()) return dos_error::kPathNotFound;

@@ -10,7 +10,9 @@
 namespace zelvoria {
 namespace {
 
-bool isSeparator(char c) { return c == '\\' || c == '/'; }
+bool isSeparator(char c) {
+  return c == '\\' || c == '/';
+}
 
 std::vector<std::string_view> components(std::string_view text) {
   std::vector<std::string_view> parts;

@@ -40,10 +40,10 @@ struct DosName {
 
 // A visible entry of a folder.
 struct DosEntry {
-  std::string name;                // NAME.EXT, upper case
-  std::filesystem::path link;      // the host entry itself (a link is not followed)
-  std::filesystem::path target;    // what it is, without links: open this
-  uint8_t attributes = 0;          // DOS attribute byte
+  std::string name;              // NAME.EXT, upper case
+  std::filesystem::path link;    // the host entry itself (a link is not followed)
+  std::filesystem::path target;  // what it is, without links: open this
+  uint8_t attributes = 0;        // DOS attribute byte
   uint64_t size_bytes = 0;
   int64_t modified_time = 0;
   bool is_link = false;
@@ -59,8 +59,7 @@ class DosPaths {
   // folder component, 2 for a last component DOS would refuse (or one with
   // wildcards when `wildcards` is false); with error 2 the folder is
   // still filled in.
-  DosResult<DosName> parse(std::string_view path, const DosFolder& current,
-                           bool wildcards) const;
+  DosResult<DosName> parse(std::string_view path, const DosFolder& current, bool wildcards) const;
 
   // The host folder behind `folder`; 3 when a component is missing.
   DosResult<std::filesystem::path> hostFolder(const DosFolder& folder) const;

@@ -69,7 +69,9 @@ int Dos::findFirst(std::string_view pattern, int attributes, SearchBlock& block)
   return searchFrom(block);
 }
 
-int Dos::findNext(SearchBlock& block) { return searchFrom(block); }
+int Dos::findNext(SearchBlock& block) {
+  return searchFrom(block);
+}
 
 int Dos::searchFrom(SearchBlock& block) {
   uint16_t folder_id = block.word(SearchBlock::kFolderId);

@@ -45,9 +45,9 @@ int Dos::writeLine(int handle, std::string_view line) {
   if (file == nullptr || file->kind != OpenFileKind::kTextOut) return dos_error::kInvalidHandle;
   std::string bytes(line);
   bytes += "\r\n";
-  int error = writeCarefully(
-      *file->file, file->position,
-      std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), ' ');
+  int error =
+      writeCarefully(*file->file, file->position,
+                     std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), ' ');
   if (error != 0) return dos_error::fromHost(error);
   file->position += bytes.size();
   return dos_error::kNone;

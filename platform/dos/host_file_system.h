@@ -20,18 +20,18 @@ struct HostEntry {
   std::string name;  // the last component, as the host spells it
   HostEntryKind kind = HostEntryKind::kOther;
   uint64_t size_bytes = 0;
-  int64_t modified_time = 0;  // seconds since 1970, host time
-  bool writable = true;       // the owner may write (the mode bits, not access())
-  uint8_t dos_attributes = 0; // hidden (2) and system (4) where the host keeps them
+  int64_t modified_time = 0;   // seconds since 1970, host time
+  bool writable = true;        // the owner may write (the mode bits, not access())
+  uint8_t dos_attributes = 0;  // hidden (2) and system (4) where the host keeps them
 };
 
 // How a file is opened. Nothing follows a symbolic link at the last step.
 enum class HostOpenMode : uint8_t {
-  kRead,            // an existing file, reading
-  kWrite,           // an existing file, writing
-  kReadWrite,       // an existing file, both
-  kCreateReadWrite, // both; created empty when missing, kept when present
-  kCreateTruncate,  // writing; created when missing, emptied when present
+  kRead,             // an existing file, reading
+  kWrite,            // an existing file, writing
+  kReadWrite,        // an existing file, both
+  kCreateReadWrite,  // both; created empty when missing, kept when present
+  kCreateTruncate,   // writing; created when missing, emptied when present
 };
 
 class HostFile {

@@ -37,8 +37,8 @@ class PosixFile final : public HostFile {
   int read(uint64_t offset, std::span<uint8_t> out, std::size_t& done) override {
     done = 0;
     while (done < out.size()) {
-      ssize_t n = ::pread(fd_, out.data() + done, out.size() - done,
-                          static_cast<off_t>(offset + done));
+      ssize_t n =
+          ::pread(fd_, out.data() + done, out.size() - done, static_cast<off_t>(offset + done));
       if (n < 0) {
         if (errno == EINTR) continue;
         return errno;

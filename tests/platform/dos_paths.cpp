@@ -218,8 +218,9 @@ TEST(DosPathsTest, OtherDrivesAreNotReadyOrInvalid) {
     const char* name;
     int error;
   };
-  for (Case c : {Case{"A:\\X.TXT", dos_error::kDriveNotReady}, Case{"b:X.TXT", dos_error::kDriveNotReady},
-                 Case{"D:\\X.TXT", dos_error::kInvalidDrive}, Case{"z:X.TXT", dos_error::kInvalidDrive}}) {
+  for (Case c :
+       {Case{"A:\\X.TXT", dos_error::kDriveNotReady}, Case{"b:X.TXT", dos_error::kDriveNotReady},
+        Case{"D:\\X.TXT", dos_error::kInvalidDrive}, Case{"z:X.TXT", dos_error::kInvalidDrive}}) {
     EXPECT_EQ(dos.openHandle(c.name, 0).error, c.error) << c.name;
     EXPECT_EQ(dos.changeDir(c.name), c.error) << c.name;
     SearchBlock block;

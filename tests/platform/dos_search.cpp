@@ -1,6 +1,6 @@
 // Directory searches with the 43-byte find record.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <ctime>
@@ -14,8 +14,8 @@
 namespace zelvoria {
 namespace {
 
-using testing::HostFaults;
 using testing::FaultyFileSystem;
+using testing::HostFaults;
 using testing::TestDrive;
 
 std::vector<std::string> search(Dos& dos, std::string_view pattern, int attributes,
@@ -33,9 +33,9 @@ std::vector<std::string> search(Dos& dos, std::string_view pattern, int attribut
 class DosSearchTest : public ::testing::Test {
  protected:
   DosSearchTest() {
-    for (const char* name : {"AUTOEXEC.BAT", "autoexec.ba1", "Autoexec.001", "AUTOEXEC",
-                             "AUTOEXEC.BAC", "CONFIG.SYS", "RMR02141.994", "RMR03052.001", "RMR.1",
-                             "README", "notes.txt"}) {
+    for (const char* name :
+         {"AUTOEXEC.BAT", "autoexec.ba1", "Autoexec.001", "AUTOEXEC", "AUTOEXEC.BAC", "CONFIG.SYS",
+          "RMR02141.994", "RMR03052.001", "RMR.1", "README", "notes.txt"}) {
       drive_.put(name, "x");
     }
     drive_.put("CALENDAR/RMR02141.994", "reminder");
@@ -58,8 +58,8 @@ TEST_F(DosSearchTest, WildcardsMatchAsDosMatchesThem) {
       {"*.*", all},
       {"", all},
       {"????????.???", all},
-      {"C:\\Autoexec.???", {"AUTOEXEC", "AUTOEXEC.001", "AUTOEXEC.BA1", "AUTOEXEC.BAC",
-                            "AUTOEXEC.BAT"}},
+      {"C:\\Autoexec.???",
+       {"AUTOEXEC", "AUTOEXEC.001", "AUTOEXEC.BA1", "AUTOEXEC.BAC", "AUTOEXEC.BAT"}},
       {"Config.???", {"CONFIG.SYS"}},
       // "?" also matches the blanks after a short name.
       {"RMR?????.???", {"RMR.1", "RMR02141.994", "RMR03052.001"}},
@@ -99,8 +99,8 @@ TEST_F(DosSearchTest, FoldersAndDotEntriesOnlyWhenAsked) {
 
 TEST(DosSearchAttributesTest, HiddenSystemAndReadOnlyFollowDosRules) {
   TestDrive drive;
-  for (const char* name : {"AUTOEXEC.BAT", "AUTOEXEC.HID", "AUTOEXEC.SYS", "AUTOEXEC.RO",
-                           "AUTOEXEC.HS"}) {
+  for (const char* name :
+       {"AUTOEXEC.BAT", "AUTOEXEC.HID", "AUTOEXEC.SYS", "AUTOEXEC.RO", "AUTOEXEC.HS"}) {
     drive.put(name, "x");
   }
   drive.makeReadOnly("AUTOEXEC.RO");
@@ -113,15 +113,13 @@ TEST(DosSearchAttributesTest, HiddenSystemAndReadOnlyFollowDosRules) {
     int attributes;
     Names names;
   };
-  for (const Case& c : {Case{0, {"AUTOEXEC.BAT", "AUTOEXEC.RO"}},
-                        Case{0x01, {"AUTOEXEC.BAT", "AUTOEXEC.RO"}},
-                        Case{0x20, {"AUTOEXEC.BAT", "AUTOEXEC.RO"}},
-                        Case{0x02, {"AUTOEXEC.BAT", "AUTOEXEC.HID", "AUTOEXEC.RO"}},
-                        Case{0x04, {"AUTOEXEC.BAT", "AUTOEXEC.RO", "AUTOEXEC.SYS"}},
-                        Case{0x07, {"AUTOEXEC.BAT", "AUTOEXEC.HID", "AUTOEXEC.HS", "AUTOEXEC.RO",
-                                    "AUTOEXEC.SYS"}},
-                        Case{0x08, {}},
-                        Case{0x0A, {"AUTOEXEC.BAT", "AUTOEXEC.HID", "AUTOEXEC.RO"}}}) {
+  for (const Case& c :
+       {Case{0, {"AUTOEXEC.BAT", "AUTOEXEC.RO"}}, Case{0x01, {"AUTOEXEC.BAT", "AUTOEXEC.RO"}},
+        Case{0x20, {"AUTOEXEC.BAT", "AUTOEXEC.RO"}},
+        Case{0x02, {"AUTOEXEC.BAT", "AUTOEXEC.HID", "AUTOEXEC.RO"}},
+        Case{0x04, {"AUTOEXEC.BAT", "AUTOEXEC.RO", "AUTOEXEC.SYS"}},
+        Case{0x07, {"AUTOEXEC.BAT", "AUTOEXEC.HID", "AUTOEXEC.HS", "AUTOEXEC.RO", "AUTOEXEC.SYS"}},
+        Case{0x08, {}}, Case{0x0A, {"AUTOEXEC.BAT", "AUTOEXEC.HID", "AUTOEXEC.RO"}}}) {
     EXPECT_EQ(search(dos, "Autoexec.???", c.attributes), c.names) << c.attributes;
   }
 
@@ -201,17 +199,17 @@ TEST_F(DosSearchTest, ErrorNumbers) {
     int attributes;
     int error;
   };
-  for (Case c : {Case{"*.XYZ", 0, dos_error::kNoMoreFiles},
-                 Case{"NOTHERE.TXT", 0, dos_error::kNoMoreFiles},  // MS-DOS says 18 here too
-                 Case{"CALENDAR", 0, dos_error::kNoMoreFiles},      // a folder without 10h
-                 Case{"NOFOLDER\\*.*", 0, dos_error::kPathNotFound},
-                 Case{"NOFOLDER\\PLAIN.TXT", 0, dos_error::kPathNotFound},
-                 Case{"CONFIG.SYS\\*.*", 0, dos_error::kPathNotFound},
-                 Case{"NO*\\*.*", 0x10, dos_error::kPathNotFound},
-                 Case{"NOFOLDER\\A+B", 0, dos_error::kPathNotFound},
-                 Case{"A+B", 0, dos_error::kNoMoreFiles},
-                 Case{"CALENDAR\\", 0x10, dos_error::kNoMoreFiles},
-                 Case{"A:*.*", 0, dos_error::kDriveNotReady}}) {
+  for (Case c :
+       {Case{"*.XYZ", 0, dos_error::kNoMoreFiles},
+        Case{"NOTHERE.TXT", 0, dos_error::kNoMoreFiles},  // MS-DOS says 18 here too
+        Case{"CALENDAR", 0, dos_error::kNoMoreFiles},     // a folder without 10h
+        Case{"NOFOLDER\\*.*", 0, dos_error::kPathNotFound},
+        Case{"NOFOLDER\\PLAIN.TXT", 0, dos_error::kPathNotFound},
+        Case{"CONFIG.SYS\\*.*", 0, dos_error::kPathNotFound},
+        Case{"NO*\\*.*", 0x10, dos_error::kPathNotFound},
+        Case{"NOFOLDER\\A+B", 0, dos_error::kPathNotFound}, Case{"A+B", 0, dos_error::kNoMoreFiles},
+        Case{"CALENDAR\\", 0x10, dos_error::kNoMoreFiles},
+        Case{"A:*.*", 0, dos_error::kDriveNotReady}}) {
     SearchBlock block;
     EXPECT_EQ(dos.findFirst(c.pattern, c.attributes, block), c.error) << c.pattern;
     EXPECT_EQ(dos.findNext(block), dos_error::kNoMoreFiles) << c.pattern;
