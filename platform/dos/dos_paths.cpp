@@ -30,7 +30,9 @@ std::vector<std::string_view> components(std::string_view text) {
 
 DosPaths::DosPaths(HostFileSystem& host, const std::filesystem::path& drive_c) : host_(host) {
   // A missing drive folder keeps its absolute name; every look-up then
-  // fails with "path not found".
+  // fails with "path not found". No folder at all must not turn into the
+  // process's working folder, so it stays empty and nothing is found.
+  if (drive_c.empty()) return;
   if (host_.canonical(drive_c, root_) != 0) {
     std::error_code ignored;
     root_ = std::filesystem::absolute(drive_c, ignored);

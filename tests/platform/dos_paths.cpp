@@ -195,6 +195,21 @@ TEST(DosPathsTest, MissingStartFolderLeavesTheRootCurrent) {
   EXPECT_EQ(dos.currentDir(), "");
 }
 
+TEST(DosPathsTest, NoDriveFolderFindsNothing) {
+  TestDrive drive;
+  drive.put("X.TXT", "x");
+  // Run from inside the drive folder: an empty drive must not become it.
+  std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(drive.root());
+  Dos dos("", "C:\\");
+  int error = 0;
+  EXPECT_EQ(readThrough(dos, "X.TXT", &error), "");
+  EXPECT_EQ(error, dos_error::kPathNotFound);
+  EXPECT_EQ(dos.createText("NEW.TXT").error, dos_error::kPathNotFound);
+  std::filesystem::current_path(before);
+  EXPECT_FALSE(drive.exists("NEW.TXT"));
+}
+
 TEST(DosPathsTest, CurrentFolderTextFitsWhatDosCanGive) {
   TestDrive drive;
   // 7 components of 8 characters and 6 separators: 62 characters; one more
