@@ -50,6 +50,18 @@ struct DosEntry {
   bool isFolder() const { return (attributes & kAttrDirectory) != 0; }
 };
 
+// A host entry with an 8.3 name, before what it is has been looked at.
+struct DosCandidate {
+  std::string name;       // NAME.EXT, upper case
+  std::string host_name;  // as the host spells it
+};
+
+enum class DosVisibility : uint8_t {
+  kVisible,
+  kInvisible,  // gone, a dangling link, a device or pipe
+  kRefused,    // a link that leads out of the drive
+};
+
 class DosPaths {
  public:
   DosPaths(HostFileSystem& host, const std::filesystem::path& drive_c);
@@ -64,8 +76,15 @@ class DosPaths {
   // The host folder behind `folder`; 3 when a component is missing.
   DosResult<std::filesystem::path> hostFolder(const DosFolder& folder) const;
 
-  // The visible entries of a host folder in name order. When two host names
+  // The 8.3 names of a host folder in name order, from the folder alone
+  // (cheap: a search calls it for every entry it gives). When two host names
   // differ only in case the first in byte order is the one DOS sees.
+  DosResult<std::vector<DosCandidate>> candidates(const std::filesystem::path& host_folder) const;
+  // Looks at what a candidate is and fills `entry` when it is visible.
+  DosVisibility resolve(const std::filesystem::path& host_folder, const DosCandidate& candidate,
+                        DosEntry& entry) const;
+
+  // The visible entries of a host folder in name order.
   DosResult<std::vector<DosEntry>> list(const std::filesystem::path& host_folder) const;
 
   // The entry called `name` (an upper-case 8.3 name) in a host folder; 3
@@ -77,9 +96,6 @@ class DosPaths {
 
  private:
   bool inside(const std::filesystem::path& path) const;
-  // The visible entries; the names of links that lead out go to `refused`.
-  DosResult<std::vector<DosEntry>> scan(const std::filesystem::path& host_folder,
-                                        std::vector<std::string>* refused) const;
 
   HostFileSystem& host_;
   std::filesystem::path root_;

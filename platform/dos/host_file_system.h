@@ -50,7 +50,9 @@ class HostFile {
 class HostFileSystem {
  public:
   virtual ~HostFileSystem() = default;
-  // Every entry of a folder except "." and "..", symbolic links not followed.
+  // Every entry of a folder except "." and "..": names and kinds only (a
+  // link is a link), as far as the folder itself tells them; sizes, times
+  // and permissions come from status().
   virtual int list(const std::filesystem::path& folder, std::vector<HostEntry>& entries) = 0;
   // One entry; `follow` chooses between the link and what it points at.
   virtual int status(const std::filesystem::path& path, bool follow, HostEntry& entry) = 0;

@@ -19,6 +19,19 @@ HostEntryKind kindOf(mode_t mode) {
   return HostEntryKind::kOther;
 }
 
+HostEntryKind kindOfType(unsigned char type) {
+  switch (type) {
+    case DT_REG:
+      return HostEntryKind::kFile;
+    case DT_DIR:
+      return HostEntryKind::kDirectory;
+    case DT_LNK:
+      return HostEntryKind::kSymlink;
+    default:
+      return HostEntryKind::kOther;
+  }
+}
+
 void fillEntry(const struct stat& st, HostEntry& entry) {
   entry.kind = kindOf(st.st_mode);
   entry.size_bytes = static_cast<uint64_t>(st.st_size);
@@ -101,11 +114,14 @@ class PosixFileSystem final : public HostFileSystem {
       }
       std::string name = d->d_name;
       if (name == "." || name == "..") continue;
-      struct stat st {};
-      if (::fstatat(fd, d->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;  // gone meanwhile
       HostEntry entry;
       entry.name = std::move(name);
-      fillEntry(st, entry);
+      entry.kind = kindOfType(d->d_type);
+      if (d->d_type == DT_UNKNOWN) {
+        struct stat st {};
+        if (::fstatat(fd, d->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;  // gone meanwhile
+        entry.kind = kindOf(st.st_mode);
+      }
       entries.push_back(std::move(entry));
     }
     ::closedir(dir);
