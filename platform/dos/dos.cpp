@@ -58,8 +58,9 @@ int Dos::makeDir(std::string_view path) {
   DosFolder folder = t.name.folder;
   folder.push_back(t.name.name);
   if (joined(folder).size() > kMaxFolderText) return dos_error::kPathNotFound;
-  return dos_error::fromHost(host_->makeFolder(t.host_folder / t.name.name),
-                             dos_error::kPathNotFound);
+  int error = host_->makeFolder(t.host_folder / t.name.name);
+  paths_.forget();
+  return dos_error::fromHost(error, dos_error::kPathNotFound);
 }
 
 int Dos::removeDir(std::string_view path) {
@@ -71,7 +72,9 @@ int Dos::removeDir(std::string_view path) {
   folder.push_back(t.name.name);
   if (isCurrentOrAbove(folder)) return dos_error::kRemoveCurrentDirectory;
   if (t.entry->is_link) return dos_error::kAccessDenied;
-  return dos_error::fromHost(host_->removeFolder(t.entry->link), dos_error::kPathNotFound);
+  int error = host_->removeFolder(t.entry->link);
+  paths_.forget();
+  return dos_error::fromHost(error, dos_error::kPathNotFound);
 }
 
 bool Dos::isCurrentOrAbove(const DosFolder& folder) const {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 
 #include "platform/dos/dos_error.h"
 #include "platform/dos/dos_name.h"
@@ -91,27 +92,40 @@ DosResult<std::filesystem::path> DosPaths::hostFolder(const DosFolder& folder) c
   return {here, dos_error::kNone};
 }
 
-DosResult<std::vector<DosCandidate>> DosPaths::candidates(
+DosResult<DosPaths::Candidates> DosPaths::candidates(
     const std::filesystem::path& host_folder) const {
+  HostEntry folder;
+  if (int error = host_.status(host_folder, false, folder); error != 0) {
+    return {{}, dos_error::fromHost(error, dos_error::kPathNotFound)};
+  }
+  auto known = names_.find(host_folder);
+  if (known != names_.end() && known->second.modified_ns == folder.modified_ns &&
+      known->second.read_ns - known->second.modified_ns > kCoarseTimeNs) {
+    return {known->second.names, dos_error::kNone};
+  }
+  int64_t read_ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                        std::chrono::system_clock::now().time_since_epoch())
+                        .count();
   std::vector<HostEntry> host_entries;
   if (int error = host_.list(host_folder, host_entries); error != 0) {
     return {{}, dos_error::fromHost(error, dos_error::kPathNotFound)};
   }
-  std::sort(host_entries.begin(), host_entries.end(),
-            [](const HostEntry& a, const HostEntry& b) { return a.name < b.name; });
-  std::vector<DosCandidate> out;
-  for (const HostEntry& host_entry : host_entries) {
+  auto out = std::make_shared<std::vector<DosCandidate>>();
+  for (HostEntry& host_entry : host_entries) {
     if (host_entry.kind == HostEntryKind::kOther) continue;  // devices, pipes, sockets
     std::optional<std::string> name = dosNameOfHost(host_entry.name);
-    if (name) out.push_back({std::move(*name), host_entry.name});
+    if (name) out->push_back({std::move(*name), std::move(host_entry.name)});
   }
-  // Keep the first host spelling of each name.
-  std::stable_sort(out.begin(), out.end(),
-                   [](const DosCandidate& a, const DosCandidate& b) { return a.name < b.name; });
-  out.erase(
-      std::unique(out.begin(), out.end(),
+  // In name order, keeping the first host spelling of each name.
+  std::sort(out->begin(), out->end(), [](const DosCandidate& a, const DosCandidate& b) {
+    return a.name != b.name ? a.name < b.name : a.host_name < b.host_name;
+  });
+  out->erase(
+      std::unique(out->begin(), out->end(),
                   [](const DosCandidate& a, const DosCandidate& b) { return a.name == b.name; }),
-      out.end());
+      out->end());
+  if (names_.size() >= kKnownFolders) names_.clear();
+  names_[host_folder] = {folder.modified_ns, read_ns, out};
   return {std::move(out), dos_error::kNone};
 }
 
@@ -144,10 +158,10 @@ DosVisibility DosPaths::resolve(const std::filesystem::path& host_folder,
 }
 
 DosResult<std::vector<DosEntry>> DosPaths::list(const std::filesystem::path& host_folder) const {
-  DosResult<std::vector<DosCandidate>> found = candidates(host_folder);
+  DosResult<Candidates> found = candidates(host_folder);
   if (!found.ok()) return {{}, found.error};
   std::vector<DosEntry> entries;
-  for (const DosCandidate& candidate : found.value) {
+  for (const DosCandidate& candidate : *found.value) {
     DosEntry entry;
     if (resolve(host_folder, candidate, entry) == DosVisibility::kVisible) {
       entries.push_back(std::move(entry));
@@ -158,12 +172,13 @@ DosResult<std::vector<DosEntry>> DosPaths::list(const std::filesystem::path& hos
 
 DosResult<std::optional<DosEntry>> DosPaths::find(const std::filesystem::path& host_folder,
                                                   std::string_view name) const {
-  DosResult<std::vector<DosCandidate>> found = candidates(host_folder);
+  DosResult<Candidates> found = candidates(host_folder);
   if (!found.ok()) return {{}, found.error};
+  const std::vector<DosCandidate>& names = *found.value;
   auto it = std::lower_bound(
-      found.value.begin(), found.value.end(), name,
+      names.begin(), names.end(), name,
       [](const DosCandidate& candidate, std::string_view n) { return candidate.name < n; });
-  if (it == found.value.end() || it->name != name) return {std::nullopt, dos_error::kNone};
+  if (it == names.end() || it->name != name) return {std::nullopt, dos_error::kNone};
   DosEntry entry;
   switch (resolve(host_folder, *it, entry)) {
     case DosVisibility::kVisible:

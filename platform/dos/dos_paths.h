@@ -12,6 +12,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -79,7 +81,11 @@ class DosPaths {
   // The 8.3 names of a host folder in name order, from the folder alone
   // (cheap: a search calls it for every entry it gives). When two host names
   // differ only in case the first in byte order is the one DOS sees.
-  DosResult<std::vector<DosCandidate>> candidates(const std::filesystem::path& host_folder) const;
+  using Candidates = std::shared_ptr<const std::vector<DosCandidate>>;
+  DosResult<Candidates> candidates(const std::filesystem::path& host_folder) const;
+  // The drives changed a folder: names seen before must be read again. (A
+  // change on the host shows through the folder's time of change.)
+  void forget() { names_.clear(); }
   // Looks at what a candidate is and fills `entry` when it is visible.
   DosVisibility resolve(const std::filesystem::path& host_folder, const DosCandidate& candidate,
                         DosEntry& entry) const;
@@ -97,8 +103,21 @@ class DosPaths {
  private:
   bool inside(const std::filesystem::path& path) const;
 
+  struct KnownNames {
+    int64_t modified_ns = 0;  // the folder's time of change when it was read
+    int64_t read_ns = 0;      // host time of the reading
+    Candidates names;
+  };
+  static constexpr std::size_t kKnownFolders = 32;
+  // Folder times are coarse (a clock tick, two seconds on FAT media): names
+  // read this soon after a change may miss a second change in the same
+  // tick, so they are read again until the change is older.
+  static constexpr int64_t kCoarseTimeNs = 2'000'000'000;
+
   HostFileSystem& host_;
   std::filesystem::path root_;
+  // What a folder held when last read: a search asks again for every entry.
+  mutable std::map<std::filesystem::path, KnownNames> names_;
 };
 
 }  // namespace zelvoria

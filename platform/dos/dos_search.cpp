@@ -113,17 +113,18 @@ int Dos::searchFrom(SearchBlock& block) {
     }
   }
 
-  DosResult<std::vector<DosCandidate>> candidates = paths_.candidates(host_folder.value);
+  DosResult<DosPaths::Candidates> candidates = paths_.candidates(host_folder.value);
   if (!candidates.ok()) return candidates.error;
-  auto next = candidates.value.begin();
+  const std::vector<DosCandidate>& names = *candidates.value;
+  auto next = names.begin();
   if (rank(last) == 2) {
-    next = std::upper_bound(candidates.value.begin(), candidates.value.end(), last,
+    next = std::upper_bound(names.begin(), names.end(), last,
                             [](const std::string& name, const DosCandidate& candidate) {
                               return name < candidate.name;
                             });
   }
   // Only entries whose names match are looked at on the host.
-  for (; next != candidates.value.end(); ++next) {
+  for (; next != names.end(); ++next) {
     if (!fcbMatches(pattern, fcbName(next->name))) continue;
     DosEntry entry;
     if (paths_.resolve(host_folder.value, *next, entry) != DosVisibility::kVisible) continue;

@@ -18,9 +18,9 @@ DosResult<int> Dos::createText(std::string_view name) {
   auto file = std::make_unique<OpenFile>();
   file->kind = OpenFileKind::kTextOut;
   file->can_write = true;
-  if (int error = openTarget(t, HostOpenMode::kCreateTruncate, file->file); error != 0) {
-    return {0, dos_error::fromHost(error, dos_error::kPathNotFound)};
-  }
+  int error = openTarget(t, HostOpenMode::kCreateTruncate, file->file);
+  if (!t.entry) paths_.forget();
+  if (error != 0) return {0, dos_error::fromHost(error, dos_error::kPathNotFound)};
   return {addFile(std::move(file)), dos_error::kNone};
 }
 

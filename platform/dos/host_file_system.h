@@ -21,6 +21,7 @@ struct HostEntry {
   HostEntryKind kind = HostEntryKind::kOther;
   uint64_t size_bytes = 0;
   int64_t modified_time = 0;   // seconds since 1970, host time
+  int64_t modified_ns = 0;     // the same in nanoseconds, to notice that a folder changed
   bool writable = true;        // the owner may write (the mode bits, not access())
   uint8_t dos_attributes = 0;  // hidden (2) and system (4) where the host keeps them
 };

@@ -35,7 +35,8 @@ HostEntryKind kindOfType(unsigned char type) {
 void fillEntry(const struct stat& st, HostEntry& entry) {
   entry.kind = kindOf(st.st_mode);
   entry.size_bytes = static_cast<uint64_t>(st.st_size);
-  entry.modified_time = static_cast<int64_t>(st.st_mtime);
+  entry.modified_time = static_cast<int64_t>(st.st_mtim.tv_sec);
+  entry.modified_ns = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
   entry.writable = (st.st_mode & S_IWUSR) != 0;
   entry.dos_attributes = 0;
 }

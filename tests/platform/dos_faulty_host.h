@@ -20,7 +20,7 @@ struct HostFaults {
   int open_error = 0;              // every open fails with this
   int open_for_writing_error = 0;  // opens that may write or create fail with this
   int read_error = 0;
-  int list_error = 0;
+  int list_error = 0;                             // listing or looking at a folder fails with this
   int change_error = 0;                           // remove, make or remove a folder, rename
   std::map<std::string, uint8_t> dos_attributes;  // host name -> hidden/system bits
 };
@@ -80,6 +80,9 @@ class FaultyFileSystem final : public HostFileSystem {
   }
   int status(const std::filesystem::path& path, bool follow, HostEntry& entry) override {
     int error = inner_->status(path, follow, entry);
+    if (error == 0 && entry.kind == HostEntryKind::kDirectory && faults_.list_error != 0) {
+      return faults_.list_error;
+    }
     addAttributes(entry);
     return error;
   }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <chrono>
+#include <cstdio>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -25,7 +27,7 @@ std::vector<std::string> search(Dos& dos, std::string_view pattern, int attribut
   int rc = dos.findFirst(pattern, attributes, block);
   if (first_error != nullptr) *first_error = rc;
   // A search that never ends stops here instead of hanging the test.
-  for (; rc == 0 && names.size() < 100; rc = dos.findNext(block)) names.push_back(block.name());
+  for (; rc == 0 && names.size() < 10000; rc = dos.findNext(block)) names.push_back(block.name());
   EXPECT_TRUE(rc == dos_error::kNoMoreFiles || names.empty()) << pattern << ": ended with " << rc;
   return names;
 }
@@ -190,6 +192,34 @@ TEST_F(DosSearchTest, TwoSearchesAndOtherFileWorkDoNotDisturbEachOther) {
   EXPECT_EQ(inner_names, (std::vector<std::string>{"QUOTES.KVT", "REMRICON.KVT", "RMR02141.994"}));
   EXPECT_EQ(dos.findNext(outer), dos_error::kNoMoreFiles);
   EXPECT_EQ(dos.findNext(outer), dos_error::kNoMoreFiles);  // stays ended
+}
+
+TEST_F(DosSearchTest, ChangesMadeOnTheHostShowAtOnce) {
+  Dos dos(drive_.root(), "C:\\");
+  EXPECT_EQ(search(dos, "CALENDAR\\*.KVT", 0), (std::vector<std::string>{"QUOTES.KVT"}));
+  drive_.put("CALENDAR/FNOTES.KVT", "new");
+  std::filesystem::remove(drive_.root() / "CALENDAR" / "QUOTES.KVT");
+  EXPECT_EQ(search(dos, "CALENDAR\\*.KVT", 0), (std::vector<std::string>{"FNOTES.KVT"}));
+  EXPECT_EQ(dos.openHandle("CALENDAR\\QUOTES.KVT", 0).error, dos_error::kFileNotFound);
+}
+
+TEST(DosSearchSpeedTest, ManyEntriesAreSearchedQuickly) {
+  // Folders whose names were read long after their last change are not
+  // read again for every entry: old folders are searched quickly.
+  TestDrive drive;
+  char name[16];
+  for (int i = 0; i < 3000; ++i) {
+    std::snprintf(name, sizeof name, "N%07d.TXT", i);
+    drive.put(std::string("BIG/") + name, "");
+  }
+  timespec old_times[2] = {{1000000000, 0}, {1000000000, 0}};  // 2001
+  ASSERT_EQ(utimensat(AT_FDCWD, (drive.root() / "BIG").c_str(), old_times, 0), 0);
+  Dos dos(drive.root(), "C:\\BIG");
+  auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(search(dos, "*.TXT", 0).size(), 3000u);
+  double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  std::printf("searched 3000 entries in %.3f s\n", seconds);
+  EXPECT_LT(seconds, 2.0);  // reading the folder for each of them takes far longer
 }
 
 TEST_F(DosSearchTest, ErrorNumbers) {
