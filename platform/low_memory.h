@@ -13,8 +13,8 @@ class LowMemory {
   // BIOS data area offsets within segment 0040h.
   static constexpr uint16_t kKeyboardFlags = 0x17;  // 20h = Num Lock
   static constexpr uint16_t kVideoMode = 0x49;
-  static constexpr uint16_t kColumns = 0x4A;  // word: text columns (bytes per row / 1)
-  static constexpr uint16_t kRows = 0x84;     // text rows minus one
+  static constexpr uint16_t kColumns = 0x4A;     // word: text columns (bytes per row / 1)
+  static constexpr uint16_t kRows = 0x84;        // text rows minus one
   static constexpr uint16_t kCharHeight = 0x85;  // word: lines per character
   static constexpr uint16_t kResetFlag = 0x72;   // word: 1234h = warm start
 

@@ -26,7 +26,9 @@ constexpr double kBusyLoopCyclesPerStep = 2000.0;
 // Cycles of one AAM instruction by processor class 1-5.
 constexpr int kAamCycles[6] = {0, 83, 83, 16, 17, 15};
 
-bool isLeapYear(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+bool isLeapYear(int y) {
+  return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+}
 
 int daysInMonth(int m, int y) {
   static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -52,7 +54,9 @@ Machine::Machine(Host& host, MachineConfig config)
   host_.setAudioSource(sound_.get());
 }
 
-Machine::~Machine() { host_.setAudioSource(nullptr); }
+Machine::~Machine() {
+  host_.setAudioSource(nullptr);
+}
 
 // --- Keyboard ---
 
@@ -74,7 +78,9 @@ std::string Machine::waitKey() {
 
 // --- Clock ---
 
-double Machine::secondsSinceMidnight() const { return config_.start_seconds + host_.now(); }
+double Machine::secondsSinceMidnight() const {
+  return config_.start_seconds + host_.now();
+}
 
 double Machine::timer() {
   const auto ticks = static_cast<int64_t>(std::floor(secondsSinceMidnight() * kTicksPerSecond));
@@ -101,8 +107,7 @@ std::string Machine::date() {
 }
 
 std::string Machine::time() {
-  const auto second_of_day =
-      static_cast<int64_t>(std::floor(secondsSinceMidnight())) % 86400;
+  const auto second_of_day = static_cast<int64_t>(std::floor(secondsSinceMidnight())) % 86400;
   idle(IdleReason::kClockRead);
   char text[16];
   std::snprintf(text, sizeof text, "%02d:%02d:%02d", static_cast<int>(second_of_day / 3600),
@@ -121,9 +126,13 @@ void Machine::busyWait(long steps) {
 
 // --- Speaker ---
 
-void Machine::tone(double freq_hz, double ticks) { wait(sound_->tone(host_.now(), freq_hz, ticks)); }
+void Machine::tone(double freq_hz, double ticks) {
+  wait(sound_->tone(host_.now(), freq_hz, ticks));
+}
 
-void Machine::playMusic(std::string_view music) { wait(sound_->play(host_.now(), music)); }
+void Machine::playMusic(std::string_view music) {
+  wait(sound_->play(host_.now(), music));
+}
 
 // --- Low level ---
 
@@ -175,13 +184,19 @@ void Machine::poke(uint16_t segment, uint16_t offset, uint8_t value) {
 
 void Machine::outPort(uint16_t port, uint8_t value) {
   switch (port) {
-    case 0x3C4: case 0x3C5: case 0x3CE: case 0x3CF:
+    case 0x3C4:
+    case 0x3C5:
+    case 0x3CE:
+    case 0x3CF:
       display_->ega().writePort(port, value);
       return;
-    case 0x42: case 0x43: case 0x61:
+    case 0x42:
+    case 0x43:
+    case 0x61:
       timer_chip_->writePort(port, value);
       return;
-    case 0x388: case 0x389:
+    case 0x388:
+    case 0x389:
       sound_->fmWrite(host_.now(), port, value);
       return;
     default:
@@ -191,18 +206,26 @@ void Machine::outPort(uint16_t port, uint8_t value) {
 
 uint8_t Machine::inPort(uint16_t port) {
   switch (port) {
-    case 0x3C4: case 0x3C5: case 0x3CE: case 0x3CF:
+    case 0x3C4:
+    case 0x3C5:
+    case 0x3CE:
+    case 0x3CF:
       return display_->ega().readPort(port);
-    case 0x42: case 0x43: case 0x61:
+    case 0x42:
+    case 0x43:
+    case 0x61:
       return timer_chip_->readPort(port);
-    case 0x388: case 0x389:
+    case 0x388:
+    case 0x389:
       return sound_->fmRead(port);
     default:
       return 0xFF;
   }
 }
 
-uint8_t Machine::videoRead(uint16_t offset) { return display_->ega().cpuRead(offset); }
+uint8_t Machine::videoRead(uint16_t offset) {
+  return display_->ega().cpuRead(offset);
+}
 
 void Machine::videoWrite(uint16_t offset, uint8_t value) {
   display_->ega().cpuWrite(offset, value);
@@ -237,11 +260,11 @@ bool Machine::takeInput() {
 void Machine::presentIfChanged() {
   const uint64_t change = display_->changeCount();
   const PointerImage pointer = mouse_->pointer();
-  const bool pointer_moved = pointer.visible != last_pointer_.visible ||
-                             (pointer.visible && (pointer.x != last_pointer_.x ||
-                                                  pointer.y != last_pointer_.y ||
-                                                  pointer.screen_mask != last_pointer_.screen_mask ||
-                                                  pointer.pointer_mask != last_pointer_.pointer_mask));
+  const bool pointer_moved =
+      pointer.visible != last_pointer_.visible ||
+      (pointer.visible && (pointer.x != last_pointer_.x || pointer.y != last_pointer_.y ||
+                           pointer.screen_mask != last_pointer_.screen_mask ||
+                           pointer.pointer_mask != last_pointer_.pointer_mask));
   if (change == presented_change_ && !pointer_moved) return;
   display_->render(frame_);
   frame_.pointer = pointer;

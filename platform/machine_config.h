@@ -9,13 +9,13 @@
 namespace zelvoria {
 
 struct MachineConfig {
-  std::filesystem::path drive_c;           // host folder that is drive C:
-  std::string start_dir = "C:\\";         // DOS start-up folder
+  std::filesystem::path drive_c;                          // host folder that is drive C:
+  std::string start_dir = "C:\\";                         // DOS start-up folder
   int start_month = 1, start_day = 1, start_year = 1993;  // clock start date
-  double start_seconds = 0.0;              // clock start, seconds since midnight
-  int mhz = 33;                            // processor rating the machine reports
-  int cpu_class = 4;                       // 80386
-  bool mouse = true;                       // a mouse driver is loaded
+  double start_seconds = 0.0;                             // clock start, seconds since midnight
+  int mhz = 33;                                           // processor rating the machine reports
+  int cpu_class = 4;                                      // 80386
+  bool mouse = true;                                      // a mouse driver is loaded
 };
 
 }  // namespace zelvoria

@@ -20,9 +20,9 @@ class TimerChip {
  private:
   uint16_t currentCount() const;
 
-  uint8_t control_ = 0;        // last control word for channel 2
-  uint16_t reload_ = 0;        // count loaded (0 = 65536)
-  uint32_t elapsed_ = 0;       // input periods since the count was loaded
+  uint8_t control_ = 0;   // last control word for channel 2
+  uint16_t reload_ = 0;   // count loaded (0 = 65536)
+  uint32_t elapsed_ = 0;  // input periods since the count was loaded
   bool write_high_next_ = false;
   bool read_high_next_ = false;
   uint16_t latched_ = 0;

@@ -19,7 +19,8 @@ void drawText(Display& display, std::span<const uint8_t> glyphs, int height, int
   for (unsigned char c : text) {
     for (int row = 0; row < height; ++row) {
       const uint8_t bits = glyphs[static_cast<size_t>(c) * height + row];
-      for (int col = 0; col < 8; ++col) display.pset(x + col, y + row, (bits & (0x80 >> col)) ? fg : bg);
+      for (int col = 0; col < 8; ++col)
+        display.pset(x + col, y + row, (bits & (0x80 >> col)) ? fg : bg);
     }
     x += 8;
   }

@@ -1,0 +1,84 @@
+// The runner end to end: the same script gives the same screens, sound and
+// exit status on every run.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kRunner = fs::path(ZELVORIA_BINARY_DIR) / "apps" / "zelvoria-run";
+
+std::string slurp(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class RunnerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("zelvoria-runner-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+            "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  int run(const std::string& args) {
+    const std::string command =
+        "cd '" + dir_.string() + "' && '" + kRunner.string() + "' " + args + " >/dev/null 2>&1";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  void write(const std::string& name, const std::string& text) {
+    std::ofstream(dir_ / name, std::ios::binary) << text;
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(RunnerTest, SameScriptGivesSameDumpSoundAndWav) {
+  write("card.txt",
+        "wait 0.3\nkey Q\nmove 300 120\nclick 310 130\nkey Space\nwait 0.2\n"
+        "dump DUMP\nkey Esc\n");
+  for (const char* run_name : {"a", "b"}) {
+    const std::string n = run_name;
+    ASSERT_EQ(run("testcard --date 06-15-1994 --time 10:00:00 --script card.txt"
+                  " --sound-log " +
+                  n + ".log --wav " + n + ".wav --shot " + n + ".png"),
+              0);
+    fs::rename(dir_ / "DUMP", dir_ / (n + ".dump"));
+  }
+  const std::string dump = slurp(dir_ / "a.dump");
+  ASSERT_EQ(dump.size(), 640u * 350u);
+  EXPECT_EQ(dump, slurp(dir_ / "b.dump"));
+  const std::string log = slurp(dir_ / "a.log");
+  EXPECT_NE(log.find(" tone 880 4"), std::string::npos) << log;
+  EXPECT_EQ(log, slurp(dir_ / "b.log"));
+  const std::string wav = slurp(dir_ / "a.wav");
+  EXPECT_GT(wav.size(), 44u + 2u * 48000u / 2u);  // at least half a second of sound
+  EXPECT_EQ(wav, slurp(dir_ / "b.wav"));
+  EXPECT_EQ(slurp(dir_ / "a.png"), slurp(dir_ / "b.png"));
+}
+
+TEST_F(RunnerTest, ExitStatusTellsHowTheRunEnded) {
+  write("esc.txt", "key Esc\n");
+  write("short.txt", "key A\n");
+  write("long.txt", "wait 100\n");
+  write("bad.txt", "key A\nfrobnicate\n");
+  EXPECT_EQ(run("testcard --script esc.txt"), 0);
+  EXPECT_EQ(run("TestCard --script short.txt"), 3);
+  EXPECT_EQ(run("testcard --script long.txt --limit 2"), 124);
+  EXPECT_EQ(run("testcard --script bad.txt"), 2);
+  EXPECT_EQ(run("nosuchprogram"), 2);
+  EXPECT_EQ(run("testcard --mhz banana"), 2);
+}
+
+}  // namespace

@@ -1,0 +1,196 @@
+// The machine as the programs see it: clock, BIOS bytes, ports, interrupts
+// and the idle rules that make a headless run deterministic.
+#include "platform/machine.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+
+#include "platform/headless/headless_host.h"
+#include "platform/headless/script.h"
+#include "platform/machine_stop.h"
+#include "platform/video/display.h"
+#include "platform/video/glyph_sets.h"
+
+namespace zelvoria {
+namespace {
+
+constexpr double kTick = 65536.0 / 1193180.0;
+
+class MachineTest : public ::testing::Test {
+ protected:
+  MachineConfig config() {
+    MachineConfig c;
+    c.drive_c = std::filesystem::temp_directory_path();
+    return c;
+  }
+};
+
+TEST_F(MachineTest, TimerAdvancesInWholeBiosTicks) {
+  HeadlessHost host;
+  MachineConfig c = config();
+  c.start_seconds = 100.0;
+  Machine machine(host, c);
+  double last = machine.timer();
+  int changes = 0;
+  for (int i = 0; i < 300; ++i) {  // each reading lets 1 ms pass
+    const double t = machine.timer();
+    const double ticks = t / kTick;
+    ASSERT_NEAR(ticks, std::round(ticks), 1e-6) << t;
+    ASSERT_GE(t, last);
+    if (t != last) ++changes;
+    last = t;
+  }
+  // 300 ms hold five or six tick boundaries.
+  EXPECT_GE(changes, 5);
+  EXPECT_LE(changes, 6);
+}
+
+TEST_F(MachineTest, ClockWrapsAtMidnightAndTheDateMovesOn) {
+  HeadlessHost host;
+  MachineConfig c = config();
+  c.start_month = 2;
+  c.start_day = 28;
+  c.start_year = 1996;  // a leap year
+  c.start_seconds = 86399.5;
+  Machine machine(host, c);
+  EXPECT_GT(machine.timer(), 86399.0);
+  EXPECT_EQ(machine.date(), "02-28-1996");
+  EXPECT_EQ(machine.time(), "23:59:59");
+  machine.wait(1.0);
+  EXPECT_LT(machine.timer(), 1.0);
+  EXPECT_EQ(machine.date(), "02-29-1996");
+  EXPECT_EQ(machine.time(), "00:00:00");
+}
+
+TEST_F(MachineTest, DateRollsOverTheYear) {
+  HeadlessHost host;
+  MachineConfig c = config();
+  c.start_month = 12;
+  c.start_day = 31;
+  c.start_year = 1999;
+  c.start_seconds = 86399.9;
+  Machine machine(host, c);
+  machine.wait(0.5);
+  EXPECT_EQ(machine.date(), "01-01-2000");
+}
+
+TEST_F(MachineTest, EmptyKeyboardPollTakesOneMillisecond) {
+  HeadlessHost host;
+  Machine machine(host, config());
+  const double before = host.now();
+  EXPECT_EQ(machine.inkey(), "");
+  EXPECT_NEAR(host.now() - before, 0.001, 1e-9);
+}
+
+TEST_F(MachineTest, ScriptedKeyArrivesAtTheNextPoll) {
+  HeadlessSettings settings;
+  settings.script = parseScript("key A\nkey Up\n");
+  HeadlessHost host(std::move(settings));
+  Machine machine(host, config());
+  EXPECT_EQ(machine.inkey(), "");  // the poll at which the key is typed
+  EXPECT_EQ(machine.inkey(), "A");
+  EXPECT_EQ(machine.waitKey(), std::string("\0H", 2));
+  EXPECT_THROW(machine.waitKey(), MachineStop);  // the script has run out
+}
+
+TEST_F(MachineTest, VideoModeSetFillsTheBiosDataAndGlyphVector) {
+  HeadlessHost host;
+  Machine machine(host, config());
+  Registers r;
+  r.ax = 0x0010;
+  machine.interrupt(0x10, r);
+  EXPECT_EQ(machine.display().mode(), 0x10);
+  EXPECT_EQ(machine.peek(0x40, 0x49), 0x10);
+  EXPECT_EQ(machine.peek(0x40, 0x85), 14);
+  const uint16_t offset =
+      static_cast<uint16_t>(machine.peek(0, 0x10C) | machine.peek(0, 0x10D) << 8);
+  const uint16_t segment =
+      static_cast<uint16_t>(machine.peek(0, 0x10E) | machine.peek(0, 0x10F) << 8);
+  const auto glyphs = glyphs8x14();
+  for (int i : {0, 65 * 14 + 3, 219 * 14, 3583}) {
+    EXPECT_EQ(machine.peek(segment, static_cast<uint16_t>(offset + i)), glyphs[i]) << i;
+  }
+  Registers query;
+  query.ax = 0x0F00;
+  machine.interrupt(0x10, query);
+  EXPECT_EQ(query.al(), 0x10);
+}
+
+TEST_F(MachineTest, NoMouseDriverLeavesRegistersAlone) {
+  HeadlessHost host;
+  MachineConfig c = config();
+  c.mouse = false;
+  Machine machine(host, c);
+  EXPECT_EQ(machine.peek(0, 0x33 * 4) | machine.peek(0, 0x33 * 4 + 2), 0);
+  Registers r;
+  r.ax = 0;
+  r.bx = 0x1234;
+  machine.interrupt(0x33, r);
+  EXPECT_EQ(r.ax, 0);
+  EXPECT_EQ(r.bx, 0x1234);
+}
+
+// Times 430 AAM instructions with timer channel 2 as the processor-speed
+// measurement does.
+uint16_t elapsedForAam(Machine& machine) {
+  machine.outPort(0x61, static_cast<uint8_t>(machine.inPort(0x61) | 1));
+  machine.outPort(0x43, 0xB8);
+  machine.outPort(0x42, 0);
+  machine.outPort(0x42, 0);
+  machine.runAam(430);
+  const uint8_t low = machine.inPort(0x42);
+  const uint8_t high = machine.inPort(0x42);
+  return static_cast<uint16_t>(65536 - (low | high << 8));
+}
+
+TEST_F(MachineTest, ProcessorRatingGivesTheTimerCountOfThatProcessor) {
+  struct Case {
+    int mhz, cpu_class;
+    uint16_t elapsed;
+  };
+  for (const Case& k : {Case{33, 4, 264}, Case{12, 3, 684}, Case{25, 5, 308}}) {
+    HeadlessHost host;
+    MachineConfig c = config();
+    c.mhz = k.mhz;
+    c.cpu_class = k.cpu_class;
+    Machine machine(host, c);
+    EXPECT_EQ(elapsedForAam(machine), k.elapsed) << k.mhz;
+  }
+}
+
+TEST_F(MachineTest, BusyLoopLastsLongerOnSlowerProcessors) {
+  double lengths[2];
+  int i = 0;
+  for (int mhz : {33, 8}) {
+    HeadlessHost host;
+    MachineConfig c = config();
+    c.mhz = mhz;
+    Machine machine(host, c);
+    const double before = host.now();
+    machine.busyWait(750);
+    lengths[i++] = host.now() - before;
+  }
+  EXPECT_GT(lengths[0], 0.0);
+  EXPECT_NEAR(lengths[1] / lengths[0], 33.0 / 8.0, 1e-6);
+}
+
+TEST_F(MachineTest, EndResetsTheScreenAndStops) {
+  HeadlessHost host;
+  Machine machine(host, config());
+  Registers r;
+  r.ax = 0x0010;
+  machine.interrupt(0x10, r);
+  bool stopped = false;
+  try {
+    machine.end();
+  } catch (const MachineStop& stop) {
+    stopped = stop.reason == StopReason::kProgramEnd;
+  }
+  EXPECT_TRUE(stopped);
+  EXPECT_EQ(machine.display().mode(), 0x03);
+}
+
+}  // namespace
+}  // namespace zelvoria
