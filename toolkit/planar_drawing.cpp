@@ -2,7 +2,7 @@
 #include "toolkit/planar_drawing.h"
 
 #include "toolkit/planar_fill.h"
-#include "toolkit/solid_colour_writer.h"
+#include "toolkit/planar_writer.h"
 
 namespace zelvoria {
 
@@ -39,7 +39,7 @@ PageLayout pageLayoutOf(uint8_t mode) {
 void PlanarDrawing::PanelBox(int x1, int y1, int x2, int y2, int edge, int fill, int frame_h,
                              int frame_w) {
   if (fill < 0 && frame_h == 0 && frame_w == 0) return;
-  SolidColourWriter writer(machine_);
+  PlanarWriter writer(machine_);
   if (fill >= 0) {
     writer.setColour(fill);
     fillRectangle(writer, page_offset_, x1, y1, x2, y2);

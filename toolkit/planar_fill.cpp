@@ -4,8 +4,7 @@
 
 namespace zelvoria {
 
-void fillRectangle(SolidColourWriter& writer, uint16_t page_offset, int xa, int ya, int xb,
-                   int yb) {
+void fillRectangle(PlanarWriter& writer, uint16_t page_offset, int xa, int ya, int xb, int yb) {
   xa = std::max(xa, 0);
   ya = std::max(ya, 0);
   xb = std::min(xb, kScreenWidth - 1);

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "platform/frame.h"
-#include "toolkit/solid_colour_writer.h"
+#include "toolkit/planar_writer.h"
 
 namespace zelvoria {
 
@@ -26,6 +26,6 @@ inline uint8_t pixelBit(int x) {
 
 // Paints (xa, ya)-(xb, yb), both corners included, in the writer's colour,
 // limited to the screen; an empty or off-screen rectangle paints nothing.
-void fillRectangle(SolidColourWriter& writer, uint16_t page_offset, int xa, int ya, int xb, int yb);
+void fillRectangle(PlanarWriter& writer, uint16_t page_offset, int xa, int ya, int xb, int yb);
 
 }  // namespace zelvoria

@@ -5,7 +5,7 @@
 
 #include "toolkit/planar_drawing.h"
 #include "toolkit/planar_fill.h"
-#include "toolkit/solid_colour_writer.h"
+#include "toolkit/planar_writer.h"
 
 namespace zelvoria {
 
@@ -15,7 +15,7 @@ namespace {
 // one write when the line leaves that byte. Off-screen pixels are dropped.
 class GatheredPixels {
  public:
-  GatheredPixels(SolidColourWriter& writer, uint16_t page_offset)
+  GatheredPixels(PlanarWriter& writer, uint16_t page_offset)
       : writer_(writer), page_offset_(page_offset) {}
   ~GatheredPixels() { flush(); }
   GatheredPixels(const GatheredPixels&) = delete;
@@ -37,7 +37,7 @@ class GatheredPixels {
   }
 
  private:
-  SolidColourWriter& writer_;
+  PlanarWriter& writer_;
   uint16_t page_offset_ = 0;
   uint16_t offset_ = 0;
   uint8_t mask_ = 0;
@@ -57,7 +57,7 @@ void PlanarDrawing::PlaneLine(int x1, int y1, int x2, int y2, int colour) {
   const int dy = std::abs(y_end - y);
   const int y_step = y_end >= y ? 1 : -1;
 
-  SolidColourWriter writer(machine_);
+  PlanarWriter writer(machine_);
   writer.setColour(colour);
   if (dy == 0) {
     fillRectangle(writer, page_offset_, x, y, x_end, y);

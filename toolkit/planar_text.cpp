@@ -1,13 +1,13 @@
 // TextAt and TextAtCell: strings in the ROM character set selected last,
 // read through the interrupt 43h vector with the cell height the BIOS keeps
-// at 0040:0085. Each screen byte of a glyph row is painted with one write
-// per colour, the glyph bits shifted to any x.
+// at 0040:0085. Each screen byte of a glyph row is painted with one access,
+// the glyph bits shifted to any x.
 #include <algorithm>
 #include <vector>
 
 #include "toolkit/planar_drawing.h"
 #include "toolkit/planar_fill.h"
-#include "toolkit/solid_colour_writer.h"
+#include "toolkit/planar_writer.h"
 
 namespace zelvoria {
 
@@ -68,10 +68,11 @@ void PlanarDrawing::TextAt(std::string_view text, int x, int y, int foreground, 
   const int k_first = std::max(0, -first_byte);
   const int k_last = std::min(byte_count - 1, kPlanarBytesPerRow - 1 - first_byte);
 
-  SolidColourWriter writer(machine_);
-  auto paintPass = [&](int colour, bool glyph_bits) {
-    if (colour == kTransparent) return;
-    writer.setColour(colour);
+  // Opaque text paints both colours with one pass of pattern writes; with
+  // one colour transparent only its own pixels are painted.
+  enum class Pass { kBoth, kForeground, kBackground };
+  PlanarWriter writer(machine_);
+  auto paintPass = [&](Pass pass) {
     for (int r = 0; r < height; ++r) {
       const int row_y = y + r;
       if (row_y < 0 || row_y >= kScreenHeight) continue;
@@ -80,15 +81,33 @@ void PlanarDrawing::TextAt(std::string_view text, int x, int y, int foreground, 
         const unsigned left = k >= 1 ? glyphs[static_cast<std::size_t>((k - 1) * height + r)] : 0;
         const unsigned right = k < count ? glyphs[static_cast<std::size_t>(k * height + r)] : 0;
         const unsigned cells = (k >= 1 ? 0xFF00u : 0u) | (k < count ? 0x00FFu : 0u);
-        const unsigned bits = (((left << 8) | right) >> shift) & 0xFFu;
-        const unsigned cell_mask = (cells >> shift) & 0xFFu;
-        const unsigned mask = glyph_bits ? bits : (~bits & cell_mask);
-        writer.paint(static_cast<uint16_t>(row + first_byte + k), static_cast<uint8_t>(mask));
+        const auto bits = static_cast<uint8_t>((((left << 8) | right) >> shift) & 0xFFu);
+        const auto cell_mask = static_cast<uint8_t>((cells >> shift) & 0xFFu);
+        const auto offset = static_cast<uint16_t>(row + first_byte + k);
+        switch (pass) {
+          case Pass::kBoth:
+            writer.paintPattern(offset, bits, cell_mask);
+            break;
+          case Pass::kForeground:
+            writer.paint(offset, bits);
+            break;
+          case Pass::kBackground:
+            writer.paint(offset, static_cast<uint8_t>(~bits & cell_mask));
+            break;
+        }
       }
     }
   };
-  paintPass(foreground, true);
-  paintPass(background, false);
+  if (foreground != kTransparent && background != kTransparent) {
+    writer.setColours(foreground, background);
+    paintPass(Pass::kBoth);
+  } else if (foreground != kTransparent) {
+    writer.setColour(foreground);
+    paintPass(Pass::kForeground);
+  } else {
+    writer.setColour(background);
+    paintPass(Pass::kBackground);
+  }
 }
 
 void PlanarDrawing::TextAtCell(std::string_view text, int row, int column, int foreground,

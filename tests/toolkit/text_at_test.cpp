@@ -63,6 +63,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, TextAtTest,
                              TextCase{"AtX3Opaque", "Hi!", 3, 80, 14, 1},
                              TextCase{"OnByteBoundary", "Days Left", 16, 100, 7, 0},
                              TextCase{"ShiftedSeven", "Wq", 7, 120, 15, 4},
+                             TextCase{"BlackOnLightGrey", "Mw", 9, 130, 0, 7},
+                             TextCase{"DarkGreyOnWhite", "Mw", 60, 130, 8, 15},
                              TextCase{"TransparentForeground", "Mw", 1, 140, -1, 4},
                              TextCase{"ForegroundSameAsBackground", "XX", 30, 160, 5, 5},
                              TextCase{"ControlCodesAreGlyphs",
@@ -75,6 +77,21 @@ INSTANTIATE_TEST_SUITE_P(Texts, TextAtTest,
                              TextCase{"BelowTheScreen", "ABC", 40, 343, 12, 3},
                              TextCase{"ColoursUseTheLowFourBits", "Z", 50, 260, 0x1E, 0x21}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Every pair of colours, each pair in a place of its own on one page.
+TEST_F(ToolkitScreen, TextAtPaintsEveryPairOfColours) {
+  Page expected = patterned();
+  for (int fg = 0; fg < 16; ++fg) {
+    for (int bg = 0; bg < 16; ++bg) {
+      const int x = 3 + 40 * bg, y = 3 + 21 * fg;
+      draw_.TextAt("A#", x, y, fg, bg);
+      expectedText(expected, glyphs8x14(), 14, "A#", x, y, fg, bg);
+      ASSERT_TRUE(ega().registersAtDefault()) << fg << " on " << bg;
+    }
+  }
+  const Page actual = page();
+  EXPECT_TRUE(actual == expected) << differences(actual, expected);
+}
 
 TEST_F(ToolkitScreen, TextAtDrawsNothingForEmptyTextOrTwoTransparentColours) {
   const Page before = patterned();
