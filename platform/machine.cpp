@@ -25,6 +25,7 @@ constexpr int64_t kTicksPerDay = 0x1800B0;                         // BIOS midni
 constexpr double kBusyLoopCyclesPerStep = 2000.0;
 // Cycles of one AAM instruction by processor class 1-5.
 constexpr int kAamCycles[6] = {0, 83, 83, 16, 17, 15};
+constexpr double kFmAccessSeconds = 1e-6;  // one port access to the FM card
 
 bool isLeapYear(int y) {
   return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
@@ -197,7 +198,7 @@ void Machine::outPort(uint16_t port, uint8_t value) {
       return;
     case 0x388:
     case 0x389:
-      sound_->fmWrite(host_.now(), port, value);
+      sound_->fmWrite(fmBusTime(), port, value);
       return;
     default:
       return;
@@ -217,10 +218,23 @@ uint8_t Machine::inPort(uint16_t port) {
       return timer_chip_->readPort(port);
     case 0x388:
     case 0x389:
+      fmBusTime();
       return sound_->fmRead(port);
     default:
       return 0xFF;
   }
+}
+
+double Machine::fmBusTime() {
+  // An access to the card takes about a microsecond on the bus. The accesses
+  // of a burst are spread by that much in the sound, so a run of register
+  // writes sounds as long as it did, while the program's clock stands still.
+  const double now = host_.now();
+  if (now != fm_bus_base_) {
+    fm_bus_base_ = now;
+    fm_bus_accesses_ = 0;
+  }
+  return now + kFmAccessSeconds * static_cast<double>(fm_bus_accesses_++);
 }
 
 uint8_t Machine::videoRead(uint16_t offset) {

@@ -113,6 +113,8 @@ class Machine {
   void presentIfChanged();
   void checkStop();
   double secondsSinceMidnight() const;
+  // Sound time of the next FM port access.
+  double fmBusTime();
 
   Host& host_;
   MachineConfig config_;
@@ -129,7 +131,9 @@ class Machine {
   Frame frame_;
   PointerImage last_pointer_;
   uint64_t presented_change_ = ~uint64_t{0};
-  bool activity_ = true;  // something happened since the last idle
+  bool activity_ = true;
+  double fm_bus_base_ = -1.0;  // machine time of the current burst of FM accesses
+  long fm_bus_accesses_ = 0;   // something happened since the last idle
 };
 
 }  // namespace zelvoria

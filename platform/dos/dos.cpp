@@ -25,15 +25,16 @@ std::string joined(const DosFolder& folder) {
 Dos::Dos(std::filesystem::path drive_c, std::string start_dir)
     : Dos(std::move(drive_c), std::move(start_dir), makePosixFileSystem()) {}
 
-Dos::Dos(std::filesystem::path drive_c, std::string start_dir,
-         std::unique_ptr<HostFileSystem> host)
+Dos::Dos(std::filesystem::path drive_c, std::string start_dir, std::unique_ptr<HostFileSystem> host)
     : host_(std::move(host)), paths_(*host_, drive_c) {
   if (changeDir(start_dir) != dos_error::kNone) current_.clear();
 }
 
 Dos::~Dos() = default;
 
-std::string Dos::currentDir() const { return joined(current_); }
+std::string Dos::currentDir() const {
+  return joined(current_);
+}
 
 int Dos::changeDir(std::string_view path) {
   if (path.empty()) return dos_error::kPathNotFound;
@@ -57,8 +58,9 @@ int Dos::makeDir(std::string_view path) {
   DosFolder folder = t.name.folder;
   folder.push_back(t.name.name);
   if (joined(folder).size() > kMaxFolderText) return dos_error::kPathNotFound;
-  return dos_error::fromHost(host_->makeFolder(t.host_folder / t.name.name),
-                             dos_error::kPathNotFound);
+  int error = host_->makeFolder(t.host_folder / t.name.name);
+  paths_.forget();
+  return dos_error::fromHost(error, dos_error::kPathNotFound);
 }
 
 int Dos::removeDir(std::string_view path) {
@@ -70,7 +72,9 @@ int Dos::removeDir(std::string_view path) {
   folder.push_back(t.name.name);
   if (isCurrentOrAbove(folder)) return dos_error::kRemoveCurrentDirectory;
   if (t.entry->is_link) return dos_error::kAccessDenied;
-  return dos_error::fromHost(host_->removeFolder(t.entry->link), dos_error::kPathNotFound);
+  int error = host_->removeFolder(t.entry->link);
+  paths_.forget();
+  return dos_error::fromHost(error, dos_error::kPathNotFound);
 }
 
 bool Dos::isCurrentOrAbove(const DosFolder& folder) const {

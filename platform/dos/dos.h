@@ -99,7 +99,9 @@ class Dos {
   // and folders only when their bits are in `attributes`; "." and ".." in
   // a subfolder when folders are asked for; attributes 8 alone asks for
   // the volume label, which the drive does not have. An empty pattern
-  // means "*.*". Gives 0, 18 when nothing matches, 3 for a missing folder.
+  // means "*.*". Entries come as "." and ".." first, then in name order.
+  // Gives 0, 18 when nothing matches (with or without wildcards, as MS-DOS
+  // does), 3 for a missing folder.
   int findFirst(std::string_view pattern, int attributes, SearchBlock& block);
   // 0 or 18 at the end (or for a block no search has filled).
   int findNext(SearchBlock& block);

@@ -44,6 +44,7 @@ int Dos::remove(std::string_view name) {
                     : dos_error::fromHost(host_->removeFile(entry.link));
     if (result == dos_error::kNone) result = error;
   }
+  paths_.forget();
   return result;
 }
 
@@ -65,7 +66,9 @@ int Dos::rename(std::string_view from, std::string_view to) {
       return dos_error::kAccessDenied;
     }
   }
-  return dos_error::fromHost(host_->rename(s.entry->link, d.host_folder / d.name.name));
+  int error = host_->rename(s.entry->link, d.host_folder / d.name.name);
+  paths_.forget();
+  return dos_error::fromHost(error);
 }
 
 }  // namespace zelvoria

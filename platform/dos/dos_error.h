@@ -23,6 +23,9 @@ inline constexpr int kInvalidParameter = 87;
 
 // The DOS number for a failed host call with `host_errno`. `not_found` is
 // what a missing entry means at that point (file or path not found).
+// ENOTDIR, ENAMETOOLONG, ELOOP -> 3; EACCES, EPERM, EISDIR, EEXIST,
+// ENOTEMPTY, EBUSY, ETXTBSY -> 5; EMFILE, ENFILE -> 4; EROFS -> 19;
+// ENXIO, ENODEV, ENOMEDIUM -> 21; everything else (EIO, ENOSPC, ...) -> 31.
 int fromHost(int host_errno, int not_found = kFileNotFound);
 
 }  // namespace zelvoria::dos_error

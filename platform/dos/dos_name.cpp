@@ -16,7 +16,9 @@ bool isNameChar(char c) {
   return std::string_view("!#$%&'()-@^_`{}~").find(c) != std::string_view::npos;
 }
 
-char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+char upper(char c) {
+  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 std::string upperCase(std::string_view text) {
   std::string out(text);
@@ -67,7 +69,9 @@ std::optional<std::string> cutDosName(std::string_view component, bool wildcards
   return out;
 }
 
-bool hasWildcards(std::string_view name) { return name.find_first_of("?*") != std::string_view::npos; }
+bool hasWildcards(std::string_view name) {
+  return name.find_first_of("?*") != std::string_view::npos;
+}
 
 FcbName fcbName(std::string_view name) {
   FcbName field;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <map>
+#include <chrono>
 
 #include "platform/dos/dos_error.h"
 #include "platform/dos/dos_name.h"
@@ -10,7 +10,9 @@
 namespace zelvoria {
 namespace {
 
-bool isSeparator(char c) { return c == '\\' || c == '/'; }
+bool isSeparator(char c) {
+  return c == '\\' || c == '/';
+}
 
 std::vector<std::string_view> components(std::string_view text) {
   std::vector<std::string_view> parts;
@@ -28,7 +30,9 @@ std::vector<std::string_view> components(std::string_view text) {
 
 DosPaths::DosPaths(HostFileSystem& host, const std::filesystem::path& drive_c) : host_(host) {
   // A missing drive folder keeps its absolute name; every look-up then
-  // fails with "path not found".
+  // fails with "path not found". No folder at all must not turn into the
+  // process's working folder, so it stays empty and nothing is found.
+  if (drive_c.empty()) return;
   if (host_.canonical(drive_c, root_) != 0) {
     std::error_code ignored;
     root_ = std::filesystem::absolute(drive_c, ignored);
@@ -88,65 +92,101 @@ DosResult<std::filesystem::path> DosPaths::hostFolder(const DosFolder& folder) c
   return {here, dos_error::kNone};
 }
 
-DosResult<std::vector<DosEntry>> DosPaths::list(const std::filesystem::path& host_folder) const {
-  return scan(host_folder, nullptr);
-}
-
-DosResult<std::vector<DosEntry>> DosPaths::scan(const std::filesystem::path& host_folder,
-                                                std::vector<std::string>* refused) const {
+DosResult<DosPaths::Candidates> DosPaths::candidates(
+    const std::filesystem::path& host_folder) const {
+  HostEntry folder;
+  if (int error = host_.status(host_folder, false, folder); error != 0) {
+    return {{}, dos_error::fromHost(error, dos_error::kPathNotFound)};
+  }
+  auto known = names_.find(host_folder);
+  if (known != names_.end() && known->second.modified_ns == folder.modified_ns &&
+      known->second.read_ns - known->second.modified_ns > kCoarseTimeNs) {
+    return {known->second.names, dos_error::kNone};
+  }
+  int64_t read_ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                        std::chrono::system_clock::now().time_since_epoch())
+                        .count();
   std::vector<HostEntry> host_entries;
   if (int error = host_.list(host_folder, host_entries); error != 0) {
     return {{}, dos_error::fromHost(error, dos_error::kPathNotFound)};
   }
-  std::sort(host_entries.begin(), host_entries.end(),
-            [](const HostEntry& a, const HostEntry& b) { return a.name < b.name; });
-  std::map<std::string, DosEntry> by_name;  // keeps the first host spelling of each name
-  for (const HostEntry& host_entry : host_entries) {
+  auto out = std::make_shared<std::vector<DosCandidate>>();
+  for (HostEntry& host_entry : host_entries) {
+    if (host_entry.kind == HostEntryKind::kOther) continue;  // devices, pipes, sockets
     std::optional<std::string> name = dosNameOfHost(host_entry.name);
-    if (!name || by_name.count(*name) != 0) continue;
-    DosEntry entry;
-    entry.name = *name;
-    entry.link = host_folder / host_entry.name;
-    entry.target = entry.link;
-    HostEntry what = host_entry;
-    if (host_entry.kind == HostEntryKind::kSymlink) {
-      entry.is_link = true;
-      if (host_.canonical(entry.link, entry.target) != 0) continue;  // dangling
-      if (!inside(entry.target)) {
-        if (refused != nullptr) refused->push_back(*name);
-        continue;
-      }
-      if (host_.status(entry.target, false, what) != 0) continue;
-    }
-    if (what.kind == HostEntryKind::kDirectory) {
-      entry.attributes = kAttrDirectory;
-    } else if (what.kind == HostEntryKind::kFile) {
-      entry.attributes = kAttrArchive;
-      if (!what.writable) entry.attributes |= kAttrReadOnly;
-      entry.size_bytes = what.size_bytes;
-    } else {
-      continue;  // devices, pipes, sockets
-    }
-    entry.attributes |= what.dos_attributes & (kAttrHidden | kAttrSystem);
-    entry.modified_time = what.modified_time;
-    by_name.emplace(*name, std::move(entry));
+    if (name) out->push_back({std::move(*name), std::move(host_entry.name)});
   }
+  // In name order, keeping the first host spelling of each name.
+  std::sort(out->begin(), out->end(), [](const DosCandidate& a, const DosCandidate& b) {
+    return a.name != b.name ? a.name < b.name : a.host_name < b.host_name;
+  });
+  out->erase(
+      std::unique(out->begin(), out->end(),
+                  [](const DosCandidate& a, const DosCandidate& b) { return a.name == b.name; }),
+      out->end());
+  if (names_.size() >= kKnownFolders) names_.clear();
+  names_[host_folder] = {folder.modified_ns, read_ns, out};
+  return {std::move(out), dos_error::kNone};
+}
+
+DosVisibility DosPaths::resolve(const std::filesystem::path& host_folder,
+                                const DosCandidate& candidate, DosEntry& entry) const {
+  entry = DosEntry();
+  entry.name = candidate.name;
+  entry.link = host_folder / candidate.host_name;
+  entry.target = entry.link;
+  HostEntry what;
+  if (host_.status(entry.link, false, what) != 0) return DosVisibility::kInvisible;  // gone
+  if (what.kind == HostEntryKind::kSymlink) {
+    entry.is_link = true;
+    if (host_.canonical(entry.link, entry.target) != 0) return DosVisibility::kInvisible;
+    if (!inside(entry.target)) return DosVisibility::kRefused;
+    if (host_.status(entry.target, false, what) != 0) return DosVisibility::kInvisible;
+  }
+  if (what.kind == HostEntryKind::kDirectory) {
+    entry.attributes = kAttrDirectory;
+  } else if (what.kind == HostEntryKind::kFile) {
+    entry.attributes = kAttrArchive;
+    if (!what.writable) entry.attributes |= kAttrReadOnly;
+    entry.size_bytes = what.size_bytes;
+  } else {
+    return DosVisibility::kInvisible;
+  }
+  entry.attributes |= what.dos_attributes & (kAttrHidden | kAttrSystem);
+  entry.modified_time = what.modified_time;
+  return DosVisibility::kVisible;
+}
+
+DosResult<std::vector<DosEntry>> DosPaths::list(const std::filesystem::path& host_folder) const {
+  DosResult<Candidates> found = candidates(host_folder);
+  if (!found.ok()) return {{}, found.error};
   std::vector<DosEntry> entries;
-  entries.reserve(by_name.size());
-  for (auto& [name, entry] : by_name) entries.push_back(std::move(entry));
+  for (const DosCandidate& candidate : *found.value) {
+    DosEntry entry;
+    if (resolve(host_folder, candidate, entry) == DosVisibility::kVisible) {
+      entries.push_back(std::move(entry));
+    }
+  }
   return {std::move(entries), dos_error::kNone};
 }
 
 DosResult<std::optional<DosEntry>> DosPaths::find(const std::filesystem::path& host_folder,
                                                   std::string_view name) const {
-  std::vector<std::string> refused;
-  DosResult<std::vector<DosEntry>> entries = scan(host_folder, &refused);
-  if (!entries.ok()) return {{}, entries.error};
-  for (DosEntry& entry : entries.value) {
-    if (entry.name == name) return {std::move(entry), dos_error::kNone};
-  }
-  if (std::find(refused.begin(), refused.end(), name) != refused.end()) {
-    return {std::nullopt, dos_error::kPathNotFound};
+  DosResult<Candidates> found = candidates(host_folder);
+  if (!found.ok()) return {{}, found.error};
+  const std::vector<DosCandidate>& names = *found.value;
+  auto it = std::lower_bound(
+      names.begin(), names.end(), name,
+      [](const DosCandidate& candidate, std::string_view n) { return candidate.name < n; });
+  if (it == names.end() || it->name != name) return {std::nullopt, dos_error::kNone};
+  DosEntry entry;
+  switch (resolve(host_folder, *it, entry)) {
+    case DosVisibility::kVisible:
+      return {std::move(entry), dos_error::kNone};
+    case DosVisibility::kRefused:
+      return {std::nullopt, dos_error::kPathNotFound};
+    case DosVisibility::kInvisible:
+      break;
   }
   return {std::nullopt, dos_error::kNone};
 }

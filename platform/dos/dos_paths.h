@@ -12,6 +12,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,14 +42,26 @@ struct DosName {
 
 // A visible entry of a folder.
 struct DosEntry {
-  std::string name;                // NAME.EXT, upper case
-  std::filesystem::path link;      // the host entry itself (a link is not followed)
-  std::filesystem::path target;    // what it is, without links: open this
-  uint8_t attributes = 0;          // DOS attribute byte
+  std::string name;              // NAME.EXT, upper case
+  std::filesystem::path link;    // the host entry itself (a link is not followed)
+  std::filesystem::path target;  // what it is, without links: open this
+  uint8_t attributes = 0;        // DOS attribute byte
   uint64_t size_bytes = 0;
   int64_t modified_time = 0;
   bool is_link = false;
   bool isFolder() const { return (attributes & kAttrDirectory) != 0; }
+};
+
+// A host entry with an 8.3 name, before what it is has been looked at.
+struct DosCandidate {
+  std::string name;       // NAME.EXT, upper case
+  std::string host_name;  // as the host spells it
+};
+
+enum class DosVisibility : uint8_t {
+  kVisible,
+  kInvisible,  // gone, a dangling link, a device or pipe
+  kRefused,    // a link that leads out of the drive
 };
 
 class DosPaths {
@@ -59,14 +73,24 @@ class DosPaths {
   // folder component, 2 for a last component DOS would refuse (or one with
   // wildcards when `wildcards` is false); with error 2 the folder is
   // still filled in.
-  DosResult<DosName> parse(std::string_view path, const DosFolder& current,
-                           bool wildcards) const;
+  DosResult<DosName> parse(std::string_view path, const DosFolder& current, bool wildcards) const;
 
   // The host folder behind `folder`; 3 when a component is missing.
   DosResult<std::filesystem::path> hostFolder(const DosFolder& folder) const;
 
-  // The visible entries of a host folder in name order. When two host names
+  // The 8.3 names of a host folder in name order, from the folder alone
+  // (cheap: a search calls it for every entry it gives). When two host names
   // differ only in case the first in byte order is the one DOS sees.
+  using Candidates = std::shared_ptr<const std::vector<DosCandidate>>;
+  DosResult<Candidates> candidates(const std::filesystem::path& host_folder) const;
+  // The drives changed a folder: names seen before must be read again. (A
+  // change on the host shows through the folder's time of change.)
+  void forget() { names_.clear(); }
+  // Looks at what a candidate is and fills `entry` when it is visible.
+  DosVisibility resolve(const std::filesystem::path& host_folder, const DosCandidate& candidate,
+                        DosEntry& entry) const;
+
+  // The visible entries of a host folder in name order.
   DosResult<std::vector<DosEntry>> list(const std::filesystem::path& host_folder) const;
 
   // The entry called `name` (an upper-case 8.3 name) in a host folder; 3
@@ -78,12 +102,22 @@ class DosPaths {
 
  private:
   bool inside(const std::filesystem::path& path) const;
-  // The visible entries; the names of links that lead out go to `refused`.
-  DosResult<std::vector<DosEntry>> scan(const std::filesystem::path& host_folder,
-                                        std::vector<std::string>* refused) const;
+
+  struct KnownNames {
+    int64_t modified_ns = 0;  // the folder's time of change when it was read
+    int64_t read_ns = 0;      // host time of the reading
+    Candidates names;
+  };
+  static constexpr std::size_t kKnownFolders = 32;
+  // Folder times are coarse (a clock tick, two seconds on FAT media): names
+  // read this soon after a change may miss a second change in the same
+  // tick, so they are read again until the change is older.
+  static constexpr int64_t kCoarseTimeNs = 2'000'000'000;
 
   HostFileSystem& host_;
   std::filesystem::path root_;
+  // What a folder held when last read: a search asks again for every entry.
+  mutable std::map<std::filesystem::path, KnownNames> names_;
 };
 
 }  // namespace zelvoria

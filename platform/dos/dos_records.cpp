@@ -46,6 +46,7 @@ DosResult<int> Dos::open(std::string_view name, int record_length) {
   if (!t.entry) {
     error = openTarget(t, HostOpenMode::kCreateReadWrite, file->file);
     file->can_write = true;
+    paths_.forget();
   } else {
     // As BASIC does: reading and writing when allowed, reading otherwise.
     bool read_only = (t.entry->attributes & kAttrReadOnly) != 0;

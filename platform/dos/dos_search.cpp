@@ -69,7 +69,9 @@ int Dos::findFirst(std::string_view pattern, int attributes, SearchBlock& block)
   return searchFrom(block);
 }
 
-int Dos::findNext(SearchBlock& block) { return searchFrom(block); }
+int Dos::findNext(SearchBlock& block) {
+  return searchFrom(block);
+}
 
 int Dos::searchFrom(SearchBlock& block) {
   uint16_t folder_id = block.word(SearchBlock::kFolderId);
@@ -81,42 +83,52 @@ int Dos::searchFrom(SearchBlock& block) {
   const DosFolder& folder = searched_folders_[folder_id - 1u];
   DosResult<std::filesystem::path> host_folder = paths_.hostFolder(folder);
   if (!host_folder.ok()) return dos_error::kNoMoreFiles;
-  DosResult<std::vector<DosEntry>> listed = paths_.list(host_folder.value);
-  if (!listed.ok()) return listed.error;
-
-  uint8_t wanted = block.bytes[SearchBlock::kAttributes];
-  std::vector<DosEntry> entries;
-  if (!folder.empty() && (wanted & kAttrDirectory) != 0) {
-    // The dot entries of a subfolder carry the times of the folder and its parent.
-    DosFolder parent(folder.begin(), folder.end() - 1);
-    const std::filesystem::path* places[] = {&host_folder.value, nullptr};
-    DosResult<std::filesystem::path> parent_folder = paths_.hostFolder(parent);
-    if (parent_folder.ok()) places[1] = &parent_folder.value;
-    const char* names[] = {".", ".."};
-    for (int i = 0; i < 2; ++i) {
-      DosEntry dot;
-      dot.name = names[i];
-      dot.attributes = kAttrDirectory;
-      HostEntry status;
-      if (places[i] != nullptr && host_->status(*places[i], false, status) == 0) {
-        dot.modified_time = status.modified_time;
-      }
-      entries.push_back(std::move(dot));
-    }
-  }
-  entries.insert(entries.end(), std::make_move_iterator(listed.value.begin()),
-                 std::make_move_iterator(listed.value.end()));
-
   FcbName pattern;
   std::copy_n(block.bytes.begin() + SearchBlock::kPattern, pattern.size(), pattern.begin());
+  uint8_t wanted = block.bytes[SearchBlock::kAttributes];
   std::string last = block.name();
-  for (const DosEntry& entry : entries) {
-    if (!after(entry.name, last)) continue;
-    if ((entry.attributes & kMatchedBits & ~wanted) != 0) continue;
-    if (!fcbMatches(pattern, fcbName(entry.name))) continue;
+  auto take = [&](const DosEntry& entry) {
+    if ((entry.attributes & kMatchedBits & ~wanted) != 0) return false;
+    if (!fcbMatches(pattern, fcbName(entry.name))) return false;
     fillFound(block, entry);
     block.bytes[SearchBlock::kActive] = 1;
-    return dos_error::kNone;
+    return true;
+  };
+
+  if (!folder.empty() && (wanted & kAttrDirectory) != 0) {
+    // The dot entries of a subfolder carry the times of the folder and its parent.
+    DosResult<std::filesystem::path> parent =
+        paths_.hostFolder(DosFolder(folder.begin(), folder.end() - 1));
+    for (const char* name : {".", ".."}) {
+      if (!after(name, last)) continue;
+      DosEntry dot;
+      dot.name = name;
+      dot.attributes = kAttrDirectory;
+      const std::filesystem::path& place = dot.name == "." ? host_folder.value : parent.value;
+      HostEntry status;
+      if ((dot.name == "." || parent.ok()) && host_->status(place, false, status) == 0) {
+        dot.modified_time = status.modified_time;
+      }
+      if (take(dot)) return dos_error::kNone;
+    }
+  }
+
+  DosResult<DosPaths::Candidates> candidates = paths_.candidates(host_folder.value);
+  if (!candidates.ok()) return candidates.error;
+  const std::vector<DosCandidate>& names = *candidates.value;
+  auto next = names.begin();
+  if (rank(last) == 2) {
+    next = std::upper_bound(names.begin(), names.end(), last,
+                            [](const std::string& name, const DosCandidate& candidate) {
+                              return name < candidate.name;
+                            });
+  }
+  // Only entries whose names match are looked at on the host.
+  for (; next != names.end(); ++next) {
+    if (!fcbMatches(pattern, fcbName(next->name))) continue;
+    DosEntry entry;
+    if (paths_.resolve(host_folder.value, *next, entry) != DosVisibility::kVisible) continue;
+    if (take(entry)) return dos_error::kNone;
   }
   return dos_error::kNoMoreFiles;
 }

@@ -10,9 +10,9 @@
 namespace zelvoria {
 
 struct Dos::Target {
-  DosName name;                      // folder and last component
-  std::filesystem::path host_folder; // the folder on the host
-  std::optional<DosEntry> entry;     // the entry of that name, when there is one
+  DosName name;                       // folder and last component
+  std::filesystem::path host_folder;  // the folder on the host
+  std::optional<DosEntry> entry;      // the entry of that name, when there is one
 };
 
 // A name that cannot be looked up means "file not found"; for a file about

@@ -18,9 +18,9 @@ DosResult<int> Dos::createText(std::string_view name) {
   auto file = std::make_unique<OpenFile>();
   file->kind = OpenFileKind::kTextOut;
   file->can_write = true;
-  if (int error = openTarget(t, HostOpenMode::kCreateTruncate, file->file); error != 0) {
-    return {0, dos_error::fromHost(error, dos_error::kPathNotFound)};
-  }
+  int error = openTarget(t, HostOpenMode::kCreateTruncate, file->file);
+  if (!t.entry) paths_.forget();
+  if (error != 0) return {0, dos_error::fromHost(error, dos_error::kPathNotFound)};
   return {addFile(std::move(file)), dos_error::kNone};
 }
 
@@ -45,9 +45,9 @@ int Dos::writeLine(int handle, std::string_view line) {
   if (file == nullptr || file->kind != OpenFileKind::kTextOut) return dos_error::kInvalidHandle;
   std::string bytes(line);
   bytes += "\r\n";
-  int error = writeCarefully(
-      *file->file, file->position,
-      std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), ' ');
+  int error =
+      writeCarefully(*file->file, file->position,
+                     std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), ' ');
   if (error != 0) return dos_error::fromHost(error);
   file->position += bytes.size();
   return dos_error::kNone;

@@ -20,18 +20,19 @@ struct HostEntry {
   std::string name;  // the last component, as the host spells it
   HostEntryKind kind = HostEntryKind::kOther;
   uint64_t size_bytes = 0;
-  int64_t modified_time = 0;  // seconds since 1970, host time
-  bool writable = true;       // the owner may write (the mode bits, not access())
-  uint8_t dos_attributes = 0; // hidden (2) and system (4) where the host keeps them
+  int64_t modified_time = 0;   // seconds since 1970, host time
+  int64_t modified_ns = 0;     // the same in nanoseconds, to notice that a folder changed
+  bool writable = true;        // the owner may write (the mode bits, not access())
+  uint8_t dos_attributes = 0;  // hidden (2) and system (4) where the host keeps them
 };
 
 // How a file is opened. Nothing follows a symbolic link at the last step.
 enum class HostOpenMode : uint8_t {
-  kRead,            // an existing file, reading
-  kWrite,           // an existing file, writing
-  kReadWrite,       // an existing file, both
-  kCreateReadWrite, // both; created empty when missing, kept when present
-  kCreateTruncate,  // writing; created when missing, emptied when present
+  kRead,             // an existing file, reading
+  kWrite,            // an existing file, writing
+  kReadWrite,        // an existing file, both
+  kCreateReadWrite,  // both; created empty when missing, kept when present
+  kCreateTruncate,   // writing; created when missing, emptied when present
 };
 
 class HostFile {
@@ -50,7 +51,9 @@ class HostFile {
 class HostFileSystem {
  public:
   virtual ~HostFileSystem() = default;
-  // Every entry of a folder except "." and "..", symbolic links not followed.
+  // Every entry of a folder except "." and "..": names and kinds only (a
+  // link is a link), as far as the folder itself tells them; sizes, times
+  // and permissions come from status().
   virtual int list(const std::filesystem::path& folder, std::vector<HostEntry>& entries) = 0;
   // One entry; `follow` chooses between the link and what it points at.
   virtual int status(const std::filesystem::path& path, bool follow, HostEntry& entry) = 0;

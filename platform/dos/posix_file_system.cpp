@@ -19,10 +19,24 @@ HostEntryKind kindOf(mode_t mode) {
   return HostEntryKind::kOther;
 }
 
+HostEntryKind kindOfType(unsigned char type) {
+  switch (type) {
+    case DT_REG:
+      return HostEntryKind::kFile;
+    case DT_DIR:
+      return HostEntryKind::kDirectory;
+    case DT_LNK:
+      return HostEntryKind::kSymlink;
+    default:
+      return HostEntryKind::kOther;
+  }
+}
+
 void fillEntry(const struct stat& st, HostEntry& entry) {
   entry.kind = kindOf(st.st_mode);
   entry.size_bytes = static_cast<uint64_t>(st.st_size);
-  entry.modified_time = static_cast<int64_t>(st.st_mtime);
+  entry.modified_time = static_cast<int64_t>(st.st_mtim.tv_sec);
+  entry.modified_ns = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
   entry.writable = (st.st_mode & S_IWUSR) != 0;
   entry.dos_attributes = 0;
 }
@@ -37,8 +51,8 @@ class PosixFile final : public HostFile {
   int read(uint64_t offset, std::span<uint8_t> out, std::size_t& done) override {
     done = 0;
     while (done < out.size()) {
-      ssize_t n = ::pread(fd_, out.data() + done, out.size() - done,
-                          static_cast<off_t>(offset + done));
+      ssize_t n =
+          ::pread(fd_, out.data() + done, out.size() - done, static_cast<off_t>(offset + done));
       if (n < 0) {
         if (errno == EINTR) continue;
         return errno;
@@ -101,11 +115,14 @@ class PosixFileSystem final : public HostFileSystem {
       }
       std::string name = d->d_name;
       if (name == "." || name == "..") continue;
-      struct stat st {};
-      if (::fstatat(fd, d->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;  // gone meanwhile
       HostEntry entry;
       entry.name = std::move(name);
-      fillEntry(st, entry);
+      entry.kind = kindOfType(d->d_type);
+      if (d->d_type == DT_UNKNOWN) {
+        struct stat st {};
+        if (::fstatat(fd, d->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;  // gone meanwhile
+        entry.kind = kindOf(st.st_mode);
+      }
       entries.push_back(std::move(entry));
     }
     ::closedir(dir);

@@ -12,15 +12,15 @@ namespace zelvoria {
 struct SearchBlock {
   static constexpr std::size_t kSize = 43;
   // Bytes 0-20: the search itself.
-  static constexpr std::size_t kDrive = 0;       // 3 for C: while the search runs
-  static constexpr std::size_t kPattern = 1;     // 11 bytes, NAME    EXT with "?"
-  static constexpr std::size_t kAttributes = 12; // the attribute set asked for
-  static constexpr std::size_t kFolderId = 13;   // word: the drives' number for the folder
-  static constexpr std::size_t kActive = 15;     // 1 while further entries may follow
+  static constexpr std::size_t kDrive = 0;        // 3 for C: while the search runs
+  static constexpr std::size_t kPattern = 1;      // 11 bytes, NAME    EXT with "?"
+  static constexpr std::size_t kAttributes = 12;  // the attribute set asked for
+  static constexpr std::size_t kFolderId = 13;    // word: the drives' number for the folder
+  static constexpr std::size_t kActive = 15;      // 1 while further entries may follow
   // Bytes 21-42: the entry found.
   static constexpr std::size_t kFoundAttribute = 21;
-  static constexpr std::size_t kTime = 22;  // word: hours << 11 | minutes << 5 | seconds / 2
-  static constexpr std::size_t kDate = 24;  // word: (year - 1980) << 9 | month << 5 | day
+  static constexpr std::size_t kTime = 22;      // word: hours << 11 | minutes << 5 | seconds / 2
+  static constexpr std::size_t kDate = 24;      // word: (year - 1980) << 9 | month << 5 | day
   static constexpr std::size_t kFileSize = 26;  // double word
   static constexpr std::size_t kName = 30;      // NAME.EXT, zero-terminated
   static constexpr std::size_t kNameBytes = 13;
@@ -31,7 +31,8 @@ struct SearchBlock {
   uint16_t time() const { return word(kTime); }
   uint16_t date() const { return word(kDate); }
   uint32_t fileSize() const {
-    return static_cast<uint32_t>(word(kFileSize)) | (static_cast<uint32_t>(word(kFileSize + 2)) << 16);
+    return static_cast<uint32_t>(word(kFileSize)) |
+           (static_cast<uint32_t>(word(kFileSize + 2)) << 16);
   }
   // Up to 12 characters, up to the terminating zero.
   std::string name() const;

@@ -33,7 +33,8 @@ TEST(DosRemoveTest, ASingleNameDeletesOneFile) {
 
 TEST(DosRemoveTest, WildcardsDeleteEveryMatchingFileThatMayGo) {
   TestDrive drive;
-  for (const char* name : {"RMR01011.993", "RMR01021.993", "RMR01031.993", "RMR.HID", "QUOTES.KVT"}) {
+  for (const char* name :
+       {"RMR01011.993", "RMR01021.993", "RMR01031.993", "RMR.HID", "QUOTES.KVT"}) {
     drive.put(std::string("CALENDAR/") + name, "x");
   }
   drive.put("CALENDAR/RMR01041.993", "read-only");
@@ -48,7 +49,8 @@ TEST(DosRemoveTest, WildcardsDeleteEveryMatchingFileThatMayGo) {
             (std::set<std::string>{"RMR01041.993", "RMR.HID", "RMRDIR", "QUOTES.KVT"}));
   EXPECT_EQ(dos.remove("*.XYZ"), dos_error::kFileNotFound);
   EXPECT_EQ(dos.remove("*.KVT"), 0);
-  EXPECT_EQ(drive.hostNames("CALENDAR"), (std::set<std::string>{"RMR01041.993", "RMR.HID", "RMRDIR"}));
+  EXPECT_EQ(drive.hostNames("CALENDAR"),
+            (std::set<std::string>{"RMR01041.993", "RMR.HID", "RMRDIR"}));
   EXPECT_EQ(dos.remove("RMR.HID"), dos_error::kFileNotFound);  // hidden files are not matched
 }
 

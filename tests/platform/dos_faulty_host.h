@@ -13,15 +13,15 @@
 namespace zelvoria::testing {
 
 struct HostFaults {
-  long space_left_bytes = -1;  // growth the disk still takes; -1 for no limit
-  int failing_writes = 0;      // so many write calls fail with write_error...
+  long space_left_bytes = -1;           // growth the disk still takes; -1 for no limit
+  int failing_writes = 0;               // so many write calls fail with write_error...
   std::size_t failing_write_bytes = 0;  // ...after writing this many of their bytes
   int write_error = EIO;
-  int open_error = 0;          // every open fails with this
+  int open_error = 0;              // every open fails with this
   int open_for_writing_error = 0;  // opens that may write or create fail with this
   int read_error = 0;
-  int list_error = 0;
-  int change_error = 0;        // remove, make or remove a folder, rename
+  int list_error = 0;                             // listing or looking at a folder fails with this
+  int change_error = 0;                           // remove, make or remove a folder, rename
   std::map<std::string, uint8_t> dos_attributes;  // host name -> hidden/system bits
 };
 
@@ -50,7 +50,8 @@ class FaultyFile final : public HostFile {
     if (faults_.space_left_bytes >= 0 && end > size_now) {
       uint64_t growth = end - std::max(size_now, offset);
       if (growth > static_cast<uint64_t>(faults_.space_left_bytes)) {
-        allowed -= static_cast<std::size_t>(growth - static_cast<uint64_t>(faults_.space_left_bytes));
+        allowed -=
+            static_cast<std::size_t>(growth - static_cast<uint64_t>(faults_.space_left_bytes));
         growth = static_cast<uint64_t>(faults_.space_left_bytes);
         error = ENOSPC;
       }
@@ -79,6 +80,9 @@ class FaultyFileSystem final : public HostFileSystem {
   }
   int status(const std::filesystem::path& path, bool follow, HostEntry& entry) override {
     int error = inner_->status(path, follow, entry);
+    if (error == 0 && entry.kind == HostEntryKind::kDirectory && faults_.list_error != 0) {
+      return faults_.list_error;
+    }
     addAttributes(entry);
     return error;
   }

@@ -54,10 +54,8 @@ TEST(DosHandlesTest, OpenResultsServeAsFileTests) {
                  Case{"HISCORE.KVT\\X", 0, dos_error::kPathNotFound},
                  Case{"CALENDAR", 0, dos_error::kAccessDenied},
                  Case{"HISCORE.???", 0, dos_error::kFileNotFound},
-                 Case{"*.*", 0, dos_error::kFileNotFound},
-                 Case{"", 0, dos_error::kFileNotFound},
-                 Case{"LOCKED.TXT", 0, 0},
-                 Case{"LOCKED.TXT", 1, dos_error::kAccessDenied},
+                 Case{"*.*", 0, dos_error::kFileNotFound}, Case{"", 0, dos_error::kFileNotFound},
+                 Case{"LOCKED.TXT", 0, 0}, Case{"LOCKED.TXT", 1, dos_error::kAccessDenied},
                  Case{"LOCKED.TXT", 2, dos_error::kAccessDenied},
                  Case{"HISCORE.KVT", 3, dos_error::kInvalidAccess},
                  Case{"HISCORE.KVT", -1, dos_error::kInvalidAccess}}) {

@@ -19,7 +19,8 @@ using testing::TestDrive;
 
 class DosHostFailuresTest : public ::testing::Test {
  protected:
-  DosHostFailuresTest() : dos_(drive_.root(), "C:\\", std::make_unique<FaultyFileSystem>(faults_)) {}
+  DosHostFailuresTest()
+      : dos_(drive_.root(), "C:\\", std::make_unique<FaultyFileSystem>(faults_)) {}
   TestDrive drive_;
   HostFaults faults_;
   Dos dos_;

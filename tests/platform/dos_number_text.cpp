@@ -14,13 +14,20 @@ TEST(DosNumberTextTest, TolerantNumberReadsWhatStartsTheText) {
     const char* text;
     double value;
   };
-  for (Case c : {Case{"  42xyz", 42}, Case{"40000     ", 40000}, Case{"", 0}, Case{"-3.5", -3.5},
-                 Case{"   1", 1}, Case{"1", 1}, Case{"          ", 0}, Case{"abc", 0},
-                 Case{"+7", 7}, Case{"-", 0}, Case{"- 3", 0}, Case{".5", 0.5}, Case{"-.25x", -0.25},
-                 Case{"5.", 5}, Case{"1.2.3", 1.2}, Case{"12 34", 12}, Case{"1E3", 1000},
-                 Case{"2.5e-1", 0.25}, Case{"1D2", 100}, Case{"3E", 3}, Case{"3E+", 3},
-                 Case{"4e-x", 4}, Case{"\t 9", 9}, Case{"007", 7}, Case{"25    ", 25},
-                 Case{"9999999", 9999999}, Case{"1e-400", 0}}) {
+  for (Case c : {Case{"  42xyz", 42},   Case{"40000     ", 40000},
+                 Case{"", 0},           Case{"-3.5", -3.5},
+                 Case{"   1", 1},       Case{"1", 1},
+                 Case{"          ", 0}, Case{"abc", 0},
+                 Case{"+7", 7},         Case{"-", 0},
+                 Case{"- 3", 0},        Case{".5", 0.5},
+                 Case{"-.25x", -0.25},  Case{"5.", 5},
+                 Case{"1.2.3", 1.2},    Case{"12 34", 12},
+                 Case{"1E3", 1000},     Case{"2.5e-1", 0.25},
+                 Case{"1D2", 100},      Case{"3E", 3},
+                 Case{"3E+", 3},        Case{"4e-x", 4},
+                 Case{"\t 9", 9},       Case{"007", 7},
+                 Case{"25    ", 25},    Case{"9999999", 9999999},
+                 Case{"1e-400", 0}}) {
     EXPECT_DOUBLE_EQ(tolerantNumber(c.text), c.value) << '"' << c.text << '"';
   }
 }

@@ -97,7 +97,8 @@ TEST(DosPathsTest, SymbolicLinksOutOfTheDriveAreRefused) {
 
   SearchBlock block;
   std::set<std::string> found;
-  for (int rc = dos.findFirst("*.*", 0x16, block); rc == 0; rc = dos.findNext(block)) {
+  for (int rc = dos.findFirst("*.*", 0x16, block); rc == 0 && found.size() < 100;
+       rc = dos.findNext(block)) {
     found.insert(block.name());
   }
   EXPECT_EQ(found, (std::set<std::string>{"ALIAS.TXT", "REAL.TXT"}));
@@ -115,7 +116,8 @@ TEST(DosPathsTest, HostEntriesWithoutAn83NameAreInvisible) {
 
   SearchBlock block;
   std::set<std::string> found;
-  for (int rc = dos.findFirst("*.*", 0x16, block); rc == 0; rc = dos.findNext(block)) {
+  for (int rc = dos.findFirst("*.*", 0x16, block); rc == 0 && found.size() < 100;
+       rc = dos.findNext(block)) {
     found.insert(block.name());
   }
   EXPECT_EQ(found, (std::set<std::string>{"OK.TXT", "A~1.$$$"}));
@@ -193,6 +195,21 @@ TEST(DosPathsTest, MissingStartFolderLeavesTheRootCurrent) {
   EXPECT_EQ(dos.currentDir(), "");
 }
 
+TEST(DosPathsTest, NoDriveFolderFindsNothing) {
+  TestDrive drive;
+  drive.put("X.TXT", "x");
+  // Run from inside the drive folder: an empty drive must not become it.
+  std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(drive.root());
+  Dos dos("", "C:\\");
+  int error = 0;
+  EXPECT_EQ(readThrough(dos, "X.TXT", &error), "");
+  EXPECT_EQ(error, dos_error::kPathNotFound);
+  EXPECT_EQ(dos.createText("NEW.TXT").error, dos_error::kPathNotFound);
+  std::filesystem::current_path(before);
+  EXPECT_FALSE(drive.exists("NEW.TXT"));
+}
+
 TEST(DosPathsTest, CurrentFolderTextFitsWhatDosCanGive) {
   TestDrive drive;
   // 7 components of 8 characters and 6 separators: 62 characters; one more
@@ -216,8 +233,9 @@ TEST(DosPathsTest, OtherDrivesAreNotReadyOrInvalid) {
     const char* name;
     int error;
   };
-  for (Case c : {Case{"A:\\X.TXT", dos_error::kDriveNotReady}, Case{"b:X.TXT", dos_error::kDriveNotReady},
-                 Case{"D:\\X.TXT", dos_error::kInvalidDrive}, Case{"z:X.TXT", dos_error::kInvalidDrive}}) {
+  for (Case c :
+       {Case{"A:\\X.TXT", dos_error::kDriveNotReady}, Case{"b:X.TXT", dos_error::kDriveNotReady},
+        Case{"D:\\X.TXT", dos_error::kInvalidDrive}, Case{"z:X.TXT", dos_error::kInvalidDrive}}) {
     EXPECT_EQ(dos.openHandle(c.name, 0).error, c.error) << c.name;
     EXPECT_EQ(dos.changeDir(c.name), c.error) << c.name;
     SearchBlock block;

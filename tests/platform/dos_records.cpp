@@ -12,7 +12,9 @@ namespace {
 
 using testing::TestDrive;
 
-std::string blanks(std::size_t count) { return std::string(count, ' '); }
+std::string blanks(std::size_t count) {
+  return std::string(count, ' ');
+}
 
 TEST(DosRecordsTest, OpeningAMissingFileCreatesItEmpty) {
   TestDrive drive;

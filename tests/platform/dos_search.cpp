@@ -1,8 +1,10 @@
 // Directory searches with the 43-byte find record.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <chrono>
+#include <cstdio>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -14,8 +16,8 @@
 namespace zelvoria {
 namespace {
 
-using testing::HostFaults;
 using testing::FaultyFileSystem;
+using testing::HostFaults;
 using testing::TestDrive;
 
 std::vector<std::string> search(Dos& dos, std::string_view pattern, int attributes,
@@ -24,7 +26,8 @@ std::vector<std::string> search(Dos& dos, std::string_view pattern, int attribut
   SearchBlock block;
   int rc = dos.findFirst(pattern, attributes, block);
   if (first_error != nullptr) *first_error = rc;
-  for (; rc == 0; rc = dos.findNext(block)) names.push_back(block.name());
+  // A search that never ends stops here instead of hanging the test.
+  for (; rc == 0 && names.size() < 10000; rc = dos.findNext(block)) names.push_back(block.name());
   EXPECT_TRUE(rc == dos_error::kNoMoreFiles || names.empty()) << pattern << ": ended with " << rc;
   return names;
 }
@@ -32,9 +35,9 @@ std::vector<std::string> search(Dos& dos, std::string_view pattern, int attribut
 class DosSearchTest : public ::testing::Test {
  protected:
   DosSearchTest() {
-    for (const char* name : {"AUTOEXEC.BAT", "autoexec.ba1", "Autoexec.001", "AUTOEXEC",
-                             "AUTOEXEC.BAC", "CONFIG.SYS", "RMR02141.994", "RMR03052.001", "RMR.1",
-                             "README", "notes.txt"}) {
+    for (const char* name :
+         {"AUTOEXEC.BAT", "autoexec.ba1", "Autoexec.001", "AUTOEXEC", "AUTOEXEC.BAC", "CONFIG.SYS",
+          "RMR02141.994", "RMR03052.001", "RMR.1", "README", "notes.txt"}) {
       drive_.put(name, "x");
     }
     drive_.put("CALENDAR/RMR02141.994", "reminder");
@@ -57,8 +60,8 @@ TEST_F(DosSearchTest, WildcardsMatchAsDosMatchesThem) {
       {"*.*", all},
       {"", all},
       {"????????.???", all},
-      {"C:\\Autoexec.???", {"AUTOEXEC", "AUTOEXEC.001", "AUTOEXEC.BA1", "AUTOEXEC.BAC",
-                            "AUTOEXEC.BAT"}},
+      {"C:\\Autoexec.???",
+       {"AUTOEXEC", "AUTOEXEC.001", "AUTOEXEC.BA1", "AUTOEXEC.BAC", "AUTOEXEC.BAT"}},
       {"Config.???", {"CONFIG.SYS"}},
       // "?" also matches the blanks after a short name.
       {"RMR?????.???", {"RMR.1", "RMR02141.994", "RMR03052.001"}},
@@ -98,8 +101,8 @@ TEST_F(DosSearchTest, FoldersAndDotEntriesOnlyWhenAsked) {
 
 TEST(DosSearchAttributesTest, HiddenSystemAndReadOnlyFollowDosRules) {
   TestDrive drive;
-  for (const char* name : {"AUTOEXEC.BAT", "AUTOEXEC.HID", "AUTOEXEC.SYS", "AUTOEXEC.RO",
-                           "AUTOEXEC.HS"}) {
+  for (const char* name :
+       {"AUTOEXEC.BAT", "AUTOEXEC.HID", "AUTOEXEC.SYS", "AUTOEXEC.RO", "AUTOEXEC.HS"}) {
     drive.put(name, "x");
   }
   drive.makeReadOnly("AUTOEXEC.RO");
@@ -112,15 +115,13 @@ TEST(DosSearchAttributesTest, HiddenSystemAndReadOnlyFollowDosRules) {
     int attributes;
     Names names;
   };
-  for (const Case& c : {Case{0, {"AUTOEXEC.BAT", "AUTOEXEC.RO"}},
-                        Case{0x01, {"AUTOEXEC.BAT", "AUTOEXEC.RO"}},
-                        Case{0x20, {"AUTOEXEC.BAT", "AUTOEXEC.RO"}},
-                        Case{0x02, {"AUTOEXEC.BAT", "AUTOEXEC.HID", "AUTOEXEC.RO"}},
-                        Case{0x04, {"AUTOEXEC.BAT", "AUTOEXEC.RO", "AUTOEXEC.SYS"}},
-                        Case{0x07, {"AUTOEXEC.BAT", "AUTOEXEC.HID", "AUTOEXEC.HS", "AUTOEXEC.RO",
-                                    "AUTOEXEC.SYS"}},
-                        Case{0x08, {}},
-                        Case{0x0A, {"AUTOEXEC.BAT", "AUTOEXEC.HID", "AUTOEXEC.RO"}}}) {
+  for (const Case& c :
+       {Case{0, {"AUTOEXEC.BAT", "AUTOEXEC.RO"}}, Case{0x01, {"AUTOEXEC.BAT", "AUTOEXEC.RO"}},
+        Case{0x20, {"AUTOEXEC.BAT", "AUTOEXEC.RO"}},
+        Case{0x02, {"AUTOEXEC.BAT", "AUTOEXEC.HID", "AUTOEXEC.RO"}},
+        Case{0x04, {"AUTOEXEC.BAT", "AUTOEXEC.RO", "AUTOEXEC.SYS"}},
+        Case{0x07, {"AUTOEXEC.BAT", "AUTOEXEC.HID", "AUTOEXEC.HS", "AUTOEXEC.RO", "AUTOEXEC.SYS"}},
+        Case{0x08, {}}, Case{0x0A, {"AUTOEXEC.BAT", "AUTOEXEC.HID", "AUTOEXEC.RO"}}}) {
     EXPECT_EQ(search(dos, "Autoexec.???", c.attributes), c.names) << c.attributes;
   }
 
@@ -193,6 +194,34 @@ TEST_F(DosSearchTest, TwoSearchesAndOtherFileWorkDoNotDisturbEachOther) {
   EXPECT_EQ(dos.findNext(outer), dos_error::kNoMoreFiles);  // stays ended
 }
 
+TEST_F(DosSearchTest, ChangesMadeOnTheHostShowAtOnce) {
+  Dos dos(drive_.root(), "C:\\");
+  EXPECT_EQ(search(dos, "CALENDAR\\*.KVT", 0), (std::vector<std::string>{"QUOTES.KVT"}));
+  drive_.put("CALENDAR/FNOTES.KVT", "new");
+  std::filesystem::remove(drive_.root() / "CALENDAR" / "QUOTES.KVT");
+  EXPECT_EQ(search(dos, "CALENDAR\\*.KVT", 0), (std::vector<std::string>{"FNOTES.KVT"}));
+  EXPECT_EQ(dos.openHandle("CALENDAR\\QUOTES.KVT", 0).error, dos_error::kFileNotFound);
+}
+
+TEST(DosSearchSpeedTest, ManyEntriesAreSearchedQuickly) {
+  // Folders whose names were read long after their last change are not
+  // read again for every entry: old folders are searched quickly.
+  TestDrive drive;
+  char name[16];
+  for (int i = 0; i < 3000; ++i) {
+    std::snprintf(name, sizeof name, "N%07d.TXT", i);
+    drive.put(std::string("BIG/") + name, "");
+  }
+  timespec old_times[2] = {{1000000000, 0}, {1000000000, 0}};  // 2001
+  ASSERT_EQ(utimensat(AT_FDCWD, (drive.root() / "BIG").c_str(), old_times, 0), 0);
+  Dos dos(drive.root(), "C:\\BIG");
+  auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(search(dos, "*.TXT", 0).size(), 3000u);
+  double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  std::printf("searched 3000 entries in %.3f s\n", seconds);
+  EXPECT_LT(seconds, 2.0);  // reading the folder for each of them takes far longer
+}
+
 TEST_F(DosSearchTest, ErrorNumbers) {
   Dos dos(drive_.root(), "C:\\");
   struct Case {
@@ -200,17 +229,17 @@ TEST_F(DosSearchTest, ErrorNumbers) {
     int attributes;
     int error;
   };
-  for (Case c : {Case{"*.XYZ", 0, dos_error::kNoMoreFiles},
-                 Case{"NOTHERE.TXT", 0, dos_error::kNoMoreFiles},  // MS-DOS says 18 here too
-                 Case{"CALENDAR", 0, dos_error::kNoMoreFiles},      // a folder without 10h
-                 Case{"NOFOLDER\\*.*", 0, dos_error::kPathNotFound},
-                 Case{"NOFOLDER\\PLAIN.TXT", 0, dos_error::kPathNotFound},
-                 Case{"CONFIG.SYS\\*.*", 0, dos_error::kPathNotFound},
-                 Case{"NO*\\*.*", 0x10, dos_error::kPathNotFound},
-                 Case{"NOFOLDER\\A+B", 0, dos_error::kPathNotFound},
-                 Case{"A+B", 0, dos_error::kNoMoreFiles},
-                 Case{"CALENDAR\\", 0x10, dos_error::kNoMoreFiles},
-                 Case{"A:*.*", 0, dos_error::kDriveNotReady}}) {
+  for (Case c :
+       {Case{"*.XYZ", 0, dos_error::kNoMoreFiles},
+        Case{"NOTHERE.TXT", 0, dos_error::kNoMoreFiles},  // MS-DOS says 18 here too
+        Case{"CALENDAR", 0, dos_error::kNoMoreFiles},     // a folder without 10h
+        Case{"NOFOLDER\\*.*", 0, dos_error::kPathNotFound},
+        Case{"NOFOLDER\\PLAIN.TXT", 0, dos_error::kPathNotFound},
+        Case{"CONFIG.SYS\\*.*", 0, dos_error::kPathNotFound},
+        Case{"NO*\\*.*", 0x10, dos_error::kPathNotFound},
+        Case{"NOFOLDER\\A+B", 0, dos_error::kPathNotFound}, Case{"A+B", 0, dos_error::kNoMoreFiles},
+        Case{"CALENDAR\\", 0x10, dos_error::kNoMoreFiles},
+        Case{"A:*.*", 0, dos_error::kDriveNotReady}}) {
     SearchBlock block;
     EXPECT_EQ(dos.findFirst(c.pattern, c.attributes, block), c.error) << c.pattern;
     EXPECT_EQ(dos.findNext(block), dos_error::kNoMoreFiles) << c.pattern;

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <span>
 
 #include "platform/headless/headless_host.h"
 #include "platform/headless/script.h"
@@ -190,6 +191,54 @@ TEST_F(MachineTest, EndResetsTheScreenAndStops) {
   }
   EXPECT_TRUE(stopped);
   EXPECT_EQ(machine.display().mode(), 0x03);
+}
+
+}  // namespace
+}  // namespace zelvoria
+
+namespace zelvoria {
+namespace {
+
+// Writes one FM register as the programs do: index, six settling reads,
+// value, 35 settling reads.
+void fmWrite(Machine& machine, uint8_t reg, uint8_t value) {
+  machine.outPort(0x388, reg);
+  for (int i = 0; i < 6; ++i) machine.inPort(0x388);
+  machine.outPort(0x389, value);
+  for (int i = 0; i < 35; ++i) machine.inPort(0x389);
+}
+
+double rms(std::span<const int16_t> samples) {
+  double sum = 0;
+  for (int16_t s : samples) sum += static_cast<double>(s) * s;
+  return samples.empty() ? 0.0 : std::sqrt(sum / static_cast<double>(samples.size()));
+}
+
+TEST(MachineFmBus, BurstOfRegisterWritesSoundsAsLongAsItsAccesses) {
+  HeadlessSettings settings;
+  settings.keep_audio = true;
+  HeadlessHost host(std::move(settings));
+  MachineConfig config;
+  config.drive_c = std::filesystem::temp_directory_path();
+  Machine machine(host, config);
+  machine.wait(0.01);
+  // A note on channel 0, 244 accesses that only take time, then the note off:
+  // all without the program's clock moving.
+  fmWrite(machine, 0x60, 0xF0);
+  fmWrite(machine, 0xC0, 0x01);
+  fmWrite(machine, 0xA0, 0x71);
+  fmWrite(machine, 0xB0, 0x36);
+  for (int i = 0; i < 244; ++i) machine.outPort(0x388, 0);
+  fmWrite(machine, 0xB0, 0x00);
+  fmWrite(machine, 0x80, 0xFF);
+  EXPECT_NEAR(host.now(), 0.01, 1e-9);
+  machine.wait(0.05);
+  const auto audio = host.audio();
+  const auto start = static_cast<std::size_t>(0.01 * kAudioRate);
+  // The note sounds for the half millisecond its writes took on the bus ...
+  EXPECT_GT(rms(audio.subspan(start, 96)), 100.0);
+  // ... and is gone once the release has run.
+  EXPECT_LT(rms(audio.subspan(start + 960, 960)), 10.0);
 }
 
 }  // namespace

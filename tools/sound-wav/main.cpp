@@ -2,10 +2,11 @@
 // effects and two of the game's music strings into WAV files (48 kHz, 16-bit
 // mono) in FOLDER (default: the current folder).
 //
-// The FM effects replay the toolkit's port sequence: key-off, 244 index
-// writes that only take time, the effect's notes (registers 60h, C0h, A0h,
-// B0h of channel 0), key-off, 244 index writes. Every port access is taken
-// to last 1 microsecond, about one ISA bus cycle.
+// The FM effects replay the toolkit's port sequence: key-off (B0h = 0, then
+// the modulator's release, 80h = FFh), 244 index writes that only take time,
+// the effect's notes (registers 60h, C0h, A0h, B0h of channel 0), key-off,
+// 244 index writes. Every port access is taken to last 1 microsecond, about
+// one ISA bus cycle.
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -70,7 +71,10 @@ class FmPorts {
     write(0xA0, f & 0xFF);
     write(0xB0, ((f & 0xFF00) / 256) | (block * 4) | 0x20);
   }
-  void keyOff() { write(0xB0, 0); }
+  void keyOff() {
+    write(0xB0, 0);
+    write(0x80, 0xFF);
+  }
   void silence() {
     for (int i = 0; i < 244; ++i) out(Sound::kFmIndexPort, 0);
   }
