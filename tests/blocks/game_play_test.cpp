@@ -220,14 +220,18 @@ TEST(GamePlayTest, StartUpShowsTheEmblemAndPlaysItsMusic) {
 }
 
 TEST(GamePlayTest, AWholeGameEndsInTheScoreTableAndPlaysAgain) {
-  // Level 9 and drops pile the pieces up until one does not fit.
+  // Level 9 and drops pile the pieces up until one does not fit; the drops
+  // left over close the table and are ignored by the play-again question.
   std::string script = "wait 0.3\nkey 9\n";
   for (int i = 0; i < 40; ++i) script += "wait 0.05\nkey space\n";
-  GameRun run(script + "wait 1\n");
-  RunProgram(run);
-  const auto music = run.music();
-  ASSERT_NE(std::find(music.begin(), music.end(), kGameOverMusic), music.end());
+  GameRun run(script + "wait 0.3\nkey y\nwait 0.3\n");
+  EXPECT_FALSE(RunProgram(run));
+  EXPECT_EQ(Plays(run, kGameOverMusic), 1);
   EXPECT_EQ(run.drive.bytes("SCORE.KVT"), std::string(200, ' '));  // score 0: nothing entered
+  // A new game waits at the level choice with an empty well.
+  EXPECT_EQ(run.game->values.score, 0);
+  EXPECT_TRUE(ScreenMatchesBoard(run.display(), Board{}));
+  EXPECT_TRUE(ScreenMatchesBoard(run.display(), run.game->board));
 }
 
 }  // namespace
