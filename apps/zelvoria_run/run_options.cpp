@@ -288,7 +288,7 @@ std::string runUsage() {
 std::string launchUsage() {
   return "usage: zelvoria [PROGRAM] [options]\n"
          "Runs a program of the suite in a window (Alt+Enter: full screen).\n"
-         "PROGRAM: testcard (default), stackrum, dorvane, corrazo or kivetra.\n"
+         "PROGRAM: stackrum (default), testcard, dorvane, corrazo or kivetra.\n"
          "  --c DIR             folder that is drive C: (default: the current folder)\n"
          "  --cwd DOSPATH       start-up folder (default: C:\\)\n"
          "  --mhz N             processor rating (default: 33)\n"

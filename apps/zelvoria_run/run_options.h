@@ -55,7 +55,7 @@ struct RunOptions {
 
 struct LaunchOptions {
   bool help = false;
-  std::string program = "testcard";
+  std::string program = "stackrum";
   MachineConfig machine;
 };
 

@@ -1,0 +1,70 @@
+// Runs one program of the suite in a window with the computer's keyboard,
+// mouse, sound and clock: the body of the window launcher and of each
+// program's own main.
+#include "apps/launcher/launch.h"
+
+#include <exception>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "apps/programs.h"
+#include "apps/zelvoria_run/exit_status.h"
+#include "apps/zelvoria_run/run_options.h"
+#include "platform/machine.h"
+#include "platform/sdl/sdl_host.h"
+#include "platform/sound/sound.h"
+
+namespace zelvoria {
+
+namespace {
+
+void complain(std::string_view name, const std::string& message) {
+  std::cerr << name << ": " << message << "\n";
+}
+
+}  // namespace
+
+int LaunchInWindow(std::string_view name, const std::vector<std::string>& args) {
+  LaunchOptions options;
+  try {
+    options = parseLaunchOptions(args, hostLocalDateTime(), std::filesystem::current_path());
+  } catch (const OptionError& error) {
+    complain(name, error.what());
+    std::cerr << "Try '" << name << " --help'.\n";
+    return kExitBadCommandLine;
+  }
+  if (options.help) {
+    std::cout << launchUsage();
+    return 0;
+  }
+  try {
+    SdlHostSettings settings;
+    settings.title = "Zelvoria - " + options.program;
+    SdlHost host(settings);
+    if (!host.audioError().empty()) complain(name, host.audioError());
+    std::optional<StopReason> thrown;
+    {
+      Machine machine(host, options.machine);
+      machine.sound().setLatency(host.audioLatencySeconds());
+      try {
+        if (runProgram(options.program, machine) < 0) {
+          complain(name, "unknown program '" + options.program + "'");
+          return kExitBadCommandLine;
+        }
+      } catch (const MachineStop& stop) {
+        thrown = stop.reason;
+      }
+    }
+    std::optional<StopReason> host_stop;
+    if (host.stopRequested()) host_stop = StopReason::kHostClosed;
+    return exitStatusFor(runEndReason(thrown, host_stop));
+  } catch (const std::runtime_error& error) {
+    complain(name, error.what());
+    return 1;
+  }
+}
+
+}  // namespace zelvoria

@@ -1,0 +1,11 @@
+// stackrum: the falling-blocks game in a window.
+#include <string>
+#include <vector>
+
+#include "apps/launcher/launch.h"
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args{"stackrum"};
+  args.insert(args.end(), argv + 1, argv + argc);
+  return zelvoria::LaunchInWindow("stackrum", args);
+}
