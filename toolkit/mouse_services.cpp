@@ -2,27 +2,13 @@
 
 #include <array>
 
+#include "platform/input/mouse_functions.h"
 #include "toolkit/mouse_pointers.h"
 
 namespace zelvoria {
 namespace {
 
 constexpr uint8_t kMouseInterrupt = 0x33;
-
-enum class MouseFunction : uint16_t {
-  kReset = 0,
-  kShow = 1,
-  kHide = 2,
-  kRead = 3,
-  kMoveTo = 4,
-  kHorizontalLimits = 7,
-  kVerticalLimits = 8,
-  kGraphicsPointer = 9,
-  kMickeyRatio = 15,
-  kStateSize = 21,
-  kSaveState = 22,
-  kRestoreState = 23,
-};
 
 Registers registersFor(MouseFunction function) {
   Registers regs;

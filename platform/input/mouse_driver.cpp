@@ -4,23 +4,10 @@
 #include <limits>
 #include <utility>
 
+#include "platform/input/mouse_functions.h"
+
 namespace zelvoria {
 namespace {
-
-enum class MouseFunction : uint16_t {
-  kReset = 0,
-  kShow = 1,
-  kHide = 2,
-  kRead = 3,
-  kMoveTo = 4,
-  kHorizontalLimits = 7,
-  kVerticalLimits = 8,
-  kGraphicsPointer = 9,
-  kMickeyRatio = 15,
-  kStateSize = 21,
-  kSaveState = 22,
-  kRestoreState = 23,
-};
 
 int16_t asSigned(uint16_t value) {
   return static_cast<int16_t>(value);
