@@ -68,6 +68,30 @@ TEST_F(RunnerTest, SameScriptGivesSameDumpSoundAndWav) {
   EXPECT_EQ(slurp(dir_ / "a.png"), slurp(dir_ / "b.png"));
 }
 
+TEST_F(RunnerTest, SameGameGivesSameScreensSoundAndFiles) {
+  std::string script = "wait 2\nkey 0\n";
+  for (int i = 0; i < 9; ++i) script += "key Space\nwait 0.3\n";
+  script += "wait 3\ndump DUMP\nkey Enter\nwait 1\nkey N\nwait 2\n";
+  write("game.txt", script);
+  for (const char* run_name : {"a", "b"}) {
+    const std::string n = run_name;
+    fs::create_directories(dir_ / n);
+    ASSERT_EQ(run("stackrum --c " + n + " --date 01-02-1995 --time 12:00:00 --script game.txt" +
+                  " --sound-log " + n + ".log"),
+              0);
+    fs::rename(dir_ / "DUMP", dir_ / (n + ".dump"));
+  }
+  const std::string scores = slurp(dir_ / "a" / "SCORE.KVT");
+  EXPECT_EQ(scores.size(), 200u);  // the new table: ten 20-byte records
+  EXPECT_EQ(scores, slurp(dir_ / "b" / "SCORE.KVT"));
+  const std::string dump = slurp(dir_ / "a.dump");
+  ASSERT_EQ(dump.size(), 640u * 350u);
+  EXPECT_EQ(dump, slurp(dir_ / "b.dump"));
+  const std::string log = slurp(dir_ / "a.log");
+  EXPECT_NE(log.find("play \"MBT255L16O6CO4GEDC\""), std::string::npos) << log;
+  EXPECT_EQ(log, slurp(dir_ / "b.log"));
+}
+
 TEST_F(RunnerTest, ExitStatusTellsHowTheRunEnded) {
   write("esc.txt", "key Esc\n");
   write("short.txt", "key A\n");
