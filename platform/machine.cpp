@@ -297,10 +297,15 @@ void Machine::idle(IdleReason reason) {
   const double now = host_.now();
   // A program that did something since the last idle is running: let it go
   // on at once. One that only polls waits for input or the next clock tick,
-  // the first moment at which anything it reads can change.
-  double wake_at = now;
-  if (!activity_) wake_at = (std::floor(now * kTicksPerSecond) + 1.0) / kTicksPerSecond;
+  // the first moment at which anything it reads can change. A loop that
+  // polls the keyboard and then reads the clock waits once, at the poll, so
+  // the clock it reads is the tick it woke at; a loop that only reads the
+  // clock waits at every reading.
+  const bool waits = !activity_ && (reason == IdleReason::kInputPoll ||
+                                    last_idle_reason_ == IdleReason::kClockRead);
+  const double wake_at = waits ? (std::floor(now * kTicksPerSecond) + 1.0) / kTicksPerSecond : now;
   activity_ = false;
+  last_idle_reason_ = reason;
   host_.idle(reason, wake_at);
   checkStop();
 }

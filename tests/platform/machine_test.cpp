@@ -243,3 +243,64 @@ TEST(MachineFmBus, BurstOfRegisterWritesSoundsAsLongAsItsAccesses) {
 
 }  // namespace
 }  // namespace zelvoria
+
+namespace zelvoria {
+namespace {
+
+// A real-time host stand-in that records which idle calls may wait.
+class RecordingHost : public Host {
+ public:
+  double now() const override { return now_; }
+  void present(const Frame&) override { ++presents; }
+  void pollInput(std::vector<InputEvent>&) override {}
+  void idle(IdleReason reason, double wake_at) override {
+    waits.push_back({reason, wake_at > now_});
+    now_ += 0.0001;
+  }
+  void sleep(double seconds) override { now_ += seconds; }
+  void setAudioSource(AudioSource*) override {}
+  bool stopRequested() const override { return false; }
+
+  std::vector<std::pair<IdleReason, bool>> waits;
+  int presents = 0;
+
+ private:
+  double now_ = 1.0;
+};
+
+TEST(MachineIdle, AnIdleLoopWaitsOncePerPassAndAClockLoopAtEveryReading) {
+  RecordingHost host;
+  MachineConfig config;
+  config.drive_c = std::filesystem::temp_directory_path();
+  Machine machine(host, config);
+  machine.inkey();  // the first pass after start-up drew the screen: no wait
+  host.waits.clear();
+  for (int pass = 0; pass < 3; ++pass) {
+    machine.inkey();
+    machine.timer();
+  }
+  using W = std::pair<IdleReason, bool>;
+  const std::vector<W> keyboard_and_clock = {
+      {IdleReason::kInputPoll, true}, {IdleReason::kClockRead, false},
+      {IdleReason::kInputPoll, true}, {IdleReason::kClockRead, false},
+      {IdleReason::kInputPoll, true}, {IdleReason::kClockRead, false}};
+  EXPECT_EQ(host.waits, keyboard_and_clock);
+
+  host.waits.clear();
+  for (int i = 0; i < 3; ++i) machine.timer();
+  const std::vector<W> clock_only = {{IdleReason::kClockRead, true},
+                                     {IdleReason::kClockRead, true},
+                                     {IdleReason::kClockRead, true}};
+  EXPECT_EQ(host.waits, clock_only);
+
+  // Drawing between polls is activity: the program is busy and goes on.
+  host.waits.clear();
+  machine.display().setMode(0x10);
+  machine.display().pset(5, 5, 14);
+  machine.inkey();
+  EXPECT_EQ(host.waits, (std::vector<W>{{IdleReason::kInputPoll, false}}));
+  EXPECT_GE(host.presents, 1);
+}
+
+}  // namespace
+}  // namespace zelvoria
