@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "platform/dos/dos.h"
 #include "platform/input/keyboard.h"

@@ -175,6 +175,14 @@ std::string programName(const std::string& word) {
   return name;
 }
 
+// A word that is no option: the one PROGRAM of the command line.
+void takeProgram(const std::string& word, std::string& program, bool& have_program) {
+  if (word.starts_with("-")) throw OptionError("unknown option " + word);
+  if (have_program) throw OptionError("one program only, not also '" + word + "'");
+  program = programName(word);
+  have_program = true;
+}
+
 bool wantsHelp(const std::vector<std::string>& args) {
   return std::any_of(args.begin(), args.end(),
                      [](const std::string& arg) { return arg == "--help" || arg == "-h"; });
@@ -231,13 +239,8 @@ RunOptions parseRunOptions(const std::vector<std::string>& args, const LocalDate
         bad(word, value, "expected a number of seconds above 0");
       }
       options.limit_seconds = seconds;
-    } else if (word.starts_with("-")) {
-      throw OptionError("unknown option " + word);
-    } else if (have_program) {
-      throw OptionError("one program only, not also '" + word + "'");
     } else {
-      options.program = programName(word);
-      have_program = true;
+      takeProgram(word, options.program, have_program);
     }
   }
   if (!have_program) throw OptionError("no PROGRAM given");
@@ -257,10 +260,7 @@ LaunchOptions parseLaunchOptions(const std::vector<std::string>& args, const Loc
   while (!reader.done()) {
     const std::string& word = reader.take();
     if (takeMachineOption(word, reader, options.machine, current_dir)) continue;
-    if (word.starts_with("-")) throw OptionError("unknown option " + word);
-    if (have_program) throw OptionError("one program only, not also '" + word + "'");
-    options.program = programName(word);
-    have_program = true;
+    takeProgram(word, options.program, have_program);
   }
   return options;
 }
