@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang (AddressSanitizer and
+# UndefinedBehaviorSanitizer) and runs each one for SECONDS (default 60) on a
+# copy of its seed corpus. A crash stops the script with a non-zero status and
+# leaves the input in build-fuzz/crashes/; add it to the corpus once mended.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:-60}
+build=${FUZZ_BUILD_DIR:-build-fuzz}
+CC=clang CXX=clang++ cmake -S . -B "$build" -DZELVORIA_FUZZ=ON -DZELVORIA_SDL=OFF \
+  -DZELVORIA_BENCHMARKS=OFF >/dev/null
+shopt -s nullglob
+targets=()
+for source in tests/fuzz/*_fuzz.cpp; do
+  targets+=("$(basename "$source" .cpp)")
+done
+if ((${#targets[@]} == 0)); then
+  echo "no fuzz targets"
+  exit 0
+fi
+cmake --build "$build" -j"$(nproc)" --target "${targets[@]}"
+mkdir -p "$build/crashes"
+for target in "${targets[@]}"; do
+  corpus_name=${target%_fuzz}
+  work="$build/corpus/$corpus_name"
+  mkdir -p "$work"
+  if [ -d "tests/fuzz/corpus/$corpus_name" ]; then
+    cp -r "tests/fuzz/corpus/$corpus_name/." "$work/"
+  fi
+  echo "== $target: $seconds s"
+  "$build/tests/fuzz/$target" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/crashes/$target-" "$work" 2>&1 |
+    grep -E '^(stat::number_of_executed_units|stat::peak_rss_mb|==|SUMMARY|Done)' || true
+  found=("$build/crashes/$target-"*)
+  if ((${#found[@]})); then
+    echo "$target found a crash: ${found[*]}"
+    exit 1
+  fi
+done
