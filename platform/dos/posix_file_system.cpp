@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <utility>
 
@@ -385,6 +386,10 @@ class PosixFileSystem final : public HostFileSystem {
 
 std::unique_ptr<HostFileSystem> makePosixFileSystem(const std::filesystem::path& root,
                                                     HostPathWalk walk) {
+  // A write past the host's file-size limit (ulimit -f) then fails with
+  // EFBIG, which the drive reports like a full disk, instead of the signal
+  // killing the program in the middle of saving.
+  ::signal(SIGXFSZ, SIG_IGN);
   return std::make_unique<PosixFileSystem>(root, walk);
 }
 

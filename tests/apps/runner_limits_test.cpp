@@ -1,0 +1,49 @@
+// The runner at the edges of what the host and the user give it: limits of
+// the host, numbers out of range, unreadable and unwritable files.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "tests/apps/runner_test_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using zelvoria::testing::RunnerTest;
+using zelvoria::testing::slurp;
+
+// A short game of Stackrum (0 points) that enters an empty name, leaves the
+// score table and answers N to another game.
+std::string shortGame() {
+  std::string script = "wait 2\nkey 0\n";
+  for (int i = 0; i < 9; ++i) script += "key Space\nwait 0.3\n";
+  return script + "wait 3\nkey Enter\nwait 1\nkey N\nwait 2\nkey N\nwait 2\n";
+}
+
+TEST_F(RunnerTest, FileSizeLimitLeavesTheScoreTableAsItWas) {
+  write("game.txt", shortGame());
+  fs::create_directories(dir_ / "c");
+  // Ten entries below 0 points: the game's score (0) goes in at the top.
+  std::string table;
+  for (int i = 0; i < 10; ++i) table += "OLD       -1        ";
+  write("c/SCORE.KVT", table);
+  ASSERT_EQ(run("stackrum --c c --date 01-02-1995 --time 12:00:00 --script game.txt"), 0)
+      << errors_;
+  ASSERT_NE(slurp(dir_ / "c" / "SCORE.KVT"), table) << "the game saved no score";
+  write("c/SCORE.KVT", table);
+  // The same game under "ulimit -f 0" cannot save: it carries on and ends.
+  EXPECT_EQ(
+      run("stackrum --c c --date 01-02-1995 --time 12:00:00 --script game.txt", "ulimit -f 0;"), 0)
+      << errors_;
+  EXPECT_EQ(slurp(dir_ / "c" / "SCORE.KVT"), table);
+  // A new drive: the table file is made (empty, as opening makes it) but holds no half record.
+  fs::create_directories(dir_ / "new");
+  EXPECT_EQ(
+      run("stackrum --c new --date 01-02-1995 --time 12:00:00 --script game.txt", "ulimit -f 0;"),
+      0)
+      << errors_;
+  EXPECT_EQ(slurp(dir_ / "new" / "SCORE.KVT"), "");
+}
+
+}  // namespace
