@@ -46,4 +46,16 @@ TEST_F(RunnerTest, FileSizeLimitLeavesTheScoreTableAsItWas) {
   EXPECT_EQ(slurp(dir_ / "new" / "SCORE.KVT"), "");
 }
 
+TEST_F(RunnerTest, NumbersOutOfRangeAreRefusedOrRunIntoTheLimit) {
+  write("huge.txt", "wait 1e300\nkey Esc\n");
+  EXPECT_EQ(run("testcard --script huge.txt --limit 2"), 124) << errors_;
+  write("overflow.txt", "wait 0.5\nwait 9223372036.5\nkey Esc\n");
+  EXPECT_EQ(run("testcard --script overflow.txt --limit 2"), 124) << errors_;
+  EXPECT_EQ(run("testcard --limit 1e19"), 2);
+  EXPECT_NE(errors_.find("--limit 1e19"), std::string::npos) << errors_;
+  write("far.txt", "key A\nmove 99999999999 5\n");
+  EXPECT_EQ(run("testcard --script far.txt"), 2);
+  EXPECT_NE(errors_.find("line 2"), std::string::npos) << errors_;
+}
+
 }  // namespace

@@ -24,7 +24,10 @@ namespace {
 using testing::TestDrive;
 namespace fs = std::filesystem;
 
+// Each operation races for this long, and on a busy machine longer, until it
+// has got through at least once, but never beyond the hard end.
 constexpr auto kRaceTime = std::chrono::milliseconds(250);
+constexpr auto kHardEnd = std::chrono::seconds(5);
 
 // Every entry under `folder`: files with their bytes, folders as "<folder>".
 std::map<std::string, std::string> snapshot(const fs::path& folder) {
@@ -203,8 +206,9 @@ TEST_P(DosLinkSwapRace, NothingOutsideChangesWhateverTheTiming) {
     SCOPED_TRACE(race.name);
     long tries = 0, done = 0;
     Swapper swapper(drive.root() / "SUB", drive.root() / "swap-link");
-    auto end = std::chrono::steady_clock::now() + kRaceTime;
-    while (std::chrono::steady_clock::now() < end) {
+    const auto start = std::chrono::steady_clock::now();
+    for (auto now = start; now < start + kHardEnd && (now < start + kRaceTime || done == 0);
+         now = std::chrono::steady_clock::now()) {
       done += race.attempt(dos) ? 1 : 0;
       ++tries;
     }
