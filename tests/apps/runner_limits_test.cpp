@@ -58,4 +58,21 @@ TEST_F(RunnerTest, NumbersOutOfRangeAreRefusedOrRunIntoTheLimit) {
   EXPECT_NE(errors_.find("line 2"), std::string::npos) << errors_;
 }
 
+// A limit on memory far below what reading an endless file whole would take
+// (none under AddressSanitizer, which reserves a vast address space).
+#if defined(__SANITIZE_ADDRESS__)
+constexpr const char* kMemoryLimit = "";
+#else
+constexpr const char* kMemoryLimit = "ulimit -v 1000000;";
+#endif
+
+TEST_F(RunnerTest, EndlessOrHugeScriptIsRefusedWithAShortMessage) {
+  EXPECT_EQ(run("testcard --script /dev/zero", kMemoryLimit), 2);
+  EXPECT_NE(errors_.find("larger than"), std::string::npos) << errors_;
+  write("long.txt", "key " + std::string(100000, 'x') + "\n");
+  EXPECT_EQ(run("testcard --script long.txt"), 2);
+  EXPECT_NE(errors_.find("line 1"), std::string::npos) << errors_;
+  EXPECT_LT(errors_.size(), 200u) << errors_;
+}
+
 }  // namespace
