@@ -282,7 +282,8 @@ std::string runUsage() {
          "  --limit SECONDS     stop after this much machine time (default: 600)\n"
          "  --help              this text\n"
          "Exit status: 0 the program ended, 3 the script ran out, 124 the time limit\n"
-         "passed, 4 the program asked for a restart, 2 a bad command line or script.\n";
+         "passed, 4 the program asked for a restart, 2 a bad command line or script,\n"
+         "or a file that could not be read or written.\n";
 }
 
 std::string launchUsage() {

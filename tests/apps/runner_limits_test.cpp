@@ -75,4 +75,26 @@ TEST_F(RunnerTest, EndlessOrHugeScriptIsRefusedWithAShortMessage) {
   EXPECT_LT(errors_.size(), 200u) << errors_;
 }
 
+TEST_F(RunnerTest, FileThatCannotBeReadOrWrittenIsExit2WithAMessage) {
+  fs::create_directories(dir_ / "folder");
+  write("esc.txt", "key Space\nwait 0.2\nkey Esc\n");  // Space sounds a tone
+  write("shots.txt", "dump /dev/full\nkey Esc\n");
+  struct Case {
+    std::string args;
+    std::string message_part;
+  };
+  const Case cases[] = {
+      {"testcard --script folder", "is a folder"},
+      {"testcard --script esc.txt --sound-log /dev/full", "cannot write /dev/full"},
+      {"testcard --script esc.txt --sound-log folder", "cannot write folder"},
+      {"testcard --script esc.txt --wav /dev/full", "/dev/full"},
+      {"testcard --script esc.txt --shot missing/end.png", "missing/end.png"},
+      {"testcard --script shots.txt", "line 1"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(run(c.args), 2) << c.args << "\n" << errors_;
+    EXPECT_NE(errors_.find(c.message_part), std::string::npos) << c.args << "\n" << errors_;
+  }
+}
+
 }  // namespace
