@@ -14,6 +14,7 @@ packages=(
   netpbm imagemagick   # independent PCX decoders that check our picture files
   xvfb                 # a display for trying the window host without a screen
   sox                  # checks the WAV files of tools/sound-wav (levels, lengths)
+  libclang-rt-dev      # libFuzzer and the sanitizer runtimes of clang, for tests/fuzz
 )
 missing=()
 for p in "${packages[@]}"; do
