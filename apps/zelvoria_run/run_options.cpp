@@ -235,8 +235,8 @@ RunOptions parseRunOptions(const std::vector<std::string>& args, const LocalDate
       double seconds = 0.0;
       const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), seconds);
       if (error != std::errc() || end != value.data() + value.size() || !std::isfinite(seconds) ||
-          seconds <= 0.0) {
-        bad(word, value, "expected a number of seconds above 0");
+          seconds <= 0.0 || seconds > kMaxLimitSeconds) {
+        bad(word, value, "expected a number of seconds above 0 and at most 31536000 (a year)");
       }
       options.limit_seconds = seconds;
     } else {
@@ -282,7 +282,8 @@ std::string runUsage() {
          "  --limit SECONDS     stop after this much machine time (default: 600)\n"
          "  --help              this text\n"
          "Exit status: 0 the program ended, 3 the script ran out, 124 the time limit\n"
-         "passed, 4 the program asked for a restart, 2 a bad command line or script.\n";
+         "passed, 4 the program asked for a restart, 2 a bad command line or script,\n"
+         "or a file that could not be read or written.\n";
 }
 
 std::string launchUsage() {

@@ -42,6 +42,9 @@ class OptionError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The longest --limit: a year of machine time.
+inline constexpr double kMaxLimitSeconds = 365.0 * 24 * 3600;
+
 struct RunOptions {
   bool help = false;
   std::string program;  // lower case

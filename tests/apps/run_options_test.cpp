@@ -129,6 +129,8 @@ TEST(RunOptions, BadCommandLinesAreRefusedWithTheBadWord) {
       {{"stackrum", "--limit", "-1"}, "above 0"},
       {{"stackrum", "--limit", "ten"}, "above 0"},
       {{"stackrum", "--limit", "nan"}, "above 0"},
+      {{"stackrum", "--limit", "1e19"}, "at most 31536000"},
+      {{"stackrum", "--limit", "31536000.5"}, "at most 31536000"},
       {{"stackrum", "--shot", "end.bmp"}, "must end in .png"},
       {{"stackrum", "--script"}, "--script needs a file"},
       {{"stackrum", "--wav"}, "--wav needs a file"},

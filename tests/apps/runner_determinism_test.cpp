@@ -2,13 +2,16 @@
 // exit status on every run.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
-#include "tests/apps/runner_fixture.h"
+#include "tests/apps/runner_test_support.h"
 
 namespace {
 
-using namespace zelvoria::runner_test;
+namespace fs = std::filesystem;
+using zelvoria::testing::RunnerTest;
+using zelvoria::testing::slurp;
 
 TEST_F(RunnerTest, SameScriptGivesSameDumpSoundAndWav) {
   write("card.txt",

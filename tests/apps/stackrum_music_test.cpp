@@ -7,11 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "tests/apps/runner_fixture.h"
+#include "tests/apps/runner_test_support.h"
 
 namespace {
 
-using namespace zelvoria::runner_test;
+using zelvoria::testing::RunnerTest;
+using zelvoria::testing::slurp;
 
 constexpr double kTick = 65536.0 / 1193180.0;
 const std::string kGame = "stackrum --date 01-02-2024 --time 10:00:00 --limit 30";
