@@ -27,6 +27,8 @@ class Sound;
 class Dos;
 class TimerChip;
 class Random;
+class TextConsole;
+class CommandInterpreter;
 
 class Machine {
  public:
@@ -47,6 +49,10 @@ class Machine {
   Dos& dos() { return *dos_; }
   Random& random() { return *random_; }
   LowMemory& lowMemory() { return low_memory_; }
+  // The text output of the command interpreter, at the BIOS cursor.
+  TextConsole& console() { return *console_; }
+  // The run-a-command service: command lines and batch files on drive C:.
+  CommandInterpreter& commands() { return *commands_; }
 
   // --- Keyboard (BIOS) ---
   // Reads a key without waiting: "", one character, or "\0" + scan code.
@@ -127,6 +133,8 @@ class Machine {
   std::unique_ptr<Dos> dos_;
   std::unique_ptr<TimerChip> timer_chip_;
   std::unique_ptr<Random> random_;
+  std::unique_ptr<TextConsole> console_;
+  std::unique_ptr<CommandInterpreter> commands_;
   std::vector<InputEvent> events_;
   Frame frame_;
   PointerImage last_pointer_;
