@@ -105,14 +105,15 @@ void SwitchFiles(KivetraRun& run) {
     return;
   }
 
-  // The interpreter writes any message at the top of the screen; the
-  // screen is kept on page 1 to be put back when the switch fails.
+  // The interpreter writes its messages from the top of the screen; they
+  // stay there behind our message box, and the screen is put back after it.
   run.mouse.MouseHide();
-  machine.display().copyPage(0, 1);
+  Display& display = machine.display();
+  const Image screen = display.getImage(0, 0, kScreenWidth - 1, kScreenHeight - 1);
   machine.console().setCursor(0, 0);
   if (std::string_view failure = RunRenames(run, name); !failure.empty()) {
-    machine.display().copyPage(1, 0);
     ShowMessage(run, failure);
+    display.putImage(0, 0, screen, PutMode::kCopy);
     return;
   }
 

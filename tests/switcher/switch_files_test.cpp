@@ -159,5 +159,15 @@ TEST(SwitchFilesTest, ASwitchThatFailsHalfWayPutsEveryFileBackAndStays) {
   }
 }
 
+TEST(SwitchFilesTest, TheInterpretersMessageShowsBehindTheBox) {
+  SwitcherSetup hidden;
+  hidden.attributes = {{"AUTOEXEC.BA1", 2}};
+  SwitcherRun run(kAutoexecThenEnter, hidden, ThreeAutoexecFiles);
+  EXPECT_EQ(run.program(), StopReason::kScriptDone);
+  EXPECT_TRUE(testing::ConsoleLineWasShown(run.host(), "File not found"));
+  // Put away with the box: the frame's top edge is back.
+  EXPECT_FALSE(ShowsText(run.display(), "File", 0, 0, 7, 0));
+}
+
 }  // namespace
 }  // namespace zelvoria

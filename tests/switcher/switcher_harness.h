@@ -8,11 +8,12 @@
 #include <array>
 #include <functional>
 #include <map>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/command/text_console.h"
 #include "platform/dos/dos_error.h"
 #include "platform/headless/headless_host.h"
 #include "platform/headless/script.h"
@@ -253,6 +254,30 @@ inline bool MessageWasShown(const RecordingHost& host, std::string_view text) {
     for (int row = 173; row < 181 && same; ++row)
       for (int col = x; col < x + 8 * length && same; ++col)
         same = frame[static_cast<std::size_t>(row * kScreenWidth + col)] == want[i++];
+    if (same) return true;
+  }
+  return false;
+}
+
+// True when some presented picture showed `text` written by the command
+// interpreter on the top row of the graphics screen.
+inline bool ConsoleLineWasShown(const RecordingHost& host, std::string_view text) {
+  HeadlessHost scratch_host(HeadlessSettings{});
+  TestDrive drive;
+  MachineConfig config;
+  config.drive_c = drive.root();
+  Machine scratch(scratch_host, config);
+  Registers regs;
+  regs.ax = 0x0010;
+  scratch.interrupt(0x10, regs);
+  scratch.console().write(text);
+  const int width = 8 * static_cast<int>(text.size());
+  for (const auto& frame : host.frames) {
+    bool same = true;
+    for (int y = 0; y < 14 && same; ++y)
+      for (int x = 0; x < width && same; ++x)
+        same =
+            frame[static_cast<std::size_t>(y * kScreenWidth + x)] == scratch.display().point(x, y);
     if (same) return true;
   }
   return false;
