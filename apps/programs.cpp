@@ -6,6 +6,7 @@
 #include "apps/testcard/testcard.h"
 #include "blocks/stackrum.h"
 #include "platform/machine.h"
+#include "switcher/kivetra.h"
 
 namespace zelvoria {
 
@@ -20,6 +21,9 @@ int runProgram(const std::string& name, Machine& machine) {
   if (lower == "stackrum") {
     RunStackrum(machine);
     return 0;
+  }
+  if (lower == "kivetra") {
+    RunKivetra(machine);
   }
   return -1;
 }
