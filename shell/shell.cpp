@@ -41,6 +41,8 @@ std::string BatchPath(const std::string& folder) {
   return folder + (folder.back() == '\\' ? "" : "\\") + std::string(kEditBatchFile);
 }
 
+constexpr double kWarmRestartSeconds = 1.5;
+
 }  // namespace
 
 Shell::Shell(Machine& machine, const ShellPrograms& programs)
@@ -95,7 +97,13 @@ void Shell::warmRestartScreen() {
   console.writeLine("Zelvoria warm restart");
   console.writeLine("");
   console.writeLine("All files are closed. The machine starts again and runs C:\\AUTOEXEC.BAT.");
-  machine_.wait(1.5);
+  // A moment to read it; a key ends it sooner.
+  const double start = machine_.timer();
+  for (;;) {
+    double elapsed = machine_.timer() - start;
+    if (elapsed < 0) elapsed += 86400.0;  // past midnight
+    if (elapsed >= kWarmRestartSeconds || !machine_.inkey().empty()) break;
+  }
   console.clear();
 }
 
