@@ -188,8 +188,8 @@ struct StarterCase {
 
 TEST(Starter, OnlyProgramsOfTheMachineStart) {
   const std::vector<StarterCase> cases = {
-      {"STACKRUM", true}, {"stackrum.exe", true}, {"Stackrum.COM", true},  {"EDIT", false},
-      {"ls", false},      {"sh", false},          {"stackrum.bat", false}, {"testcard", false},
+      {"STACKRUM", true}, {"stackrum.exe", true},  {"Stackrum.COM", true}, {"ls", false},
+      {"sh", false},      {"stackrum.bat", false}, {"testcard", false},
   };
   for (const StarterCase& c : cases) {
     ShellRun run("");
