@@ -7,6 +7,7 @@
 #include "blocks/stackrum.h"
 #include "platform/machine.h"
 #include "shell/shell.h"
+#include "switcher/kivetra.h"
 
 namespace zelvoria {
 
@@ -37,6 +38,9 @@ int runProgram(const std::string& name, Machine& machine) {
                                    return runProgram(program, machine);
                                  }};
     RunShell(machine, programs);
+  }
+  if (lower == "kivetra") {
+    RunKivetra(machine);
   }
   return -1;
 }

@@ -166,7 +166,13 @@ CommandResult CommandInterpreter::run(std::string_view line) {
 }
 
 CommandResult CommandInterpreter::runBatch(std::string_view name) {
-  const bool echo_before = echo_;
+  // Echoing is put back as it was also when a program the batch file
+  // started stops the machine (a restart passes through here).
+  struct EchoRestore {
+    bool& echo;
+    bool before;
+    ~EchoRestore() { echo = before; }
+  } restore{echo_, echo_};
   echo_ = true;
   std::string file(name);
   std::size_t offset = 0;
@@ -191,7 +197,6 @@ CommandResult CommandInterpreter::runBatch(std::string_view name) {
       offset = 0;
     }
   }
-  echo_ = echo_before;
   return last;
 }
 

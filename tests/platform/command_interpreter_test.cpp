@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include <map>
 #include <memory>
 #include <optional>
@@ -47,6 +49,8 @@ class Interpreter {
   Dos& dos() { return dos_; }
   Display& display() { return display_; }
   TextConsole& console() { return console_; }
+  // Read live by the drive: set a fault and the next command meets it.
+  HostFaults& faults() { return faults_; }
 
   // Row r of the text screen without trailing blanks.
   std::string row(int r) const {
@@ -177,6 +181,26 @@ TEST(CommandRenameTest, HiddenAndSystemFilesAreNotFoundButTakeTheirNames) {
             (Lines{"File not found", "File not found", "Duplicate file name or file not found"}));
   EXPECT_EQ(drive.hostNames(),
             (std::set<std::string>{"AUTOEXEC.BA1", "AUTOEXEC.HID", "AUTOEXEC.SYS"}));
+}
+
+TEST(CommandRenameTest, AReadOnlyFileIsRenamedButAWriteProtectedDiskRefuses) {
+  TestDrive drive;
+  drive.put("AUTOEXEC.BA1", "locked");
+  drive.makeReadOnly("AUTOEXEC.BA1");
+  drive.put("CONFIG.SY1", "x");
+  Interpreter dos(drive);
+  // DOS renames read-only files: the name is the folder's, not the file's.
+  EXPECT_TRUE(dos.run("REN C:\\AUTOEXEC.BA1 AUTOEXEC.BAT").ok());
+  dos.faults().change_error = EROFS;
+  const CommandResult refused = dos.run("REN C:\\CONFIG.SY1 CONFIG.SYS");
+  EXPECT_EQ(refused.outcome, CommandOutcome::kRefused);
+  EXPECT_EQ(refused.code, 19);
+  const CommandResult erase = dos.run("DEL C:\\CONFIG.SY1");
+  EXPECT_EQ(erase.code, 19);
+  EXPECT_EQ(dos.lines(),
+            (Lines{"Write protect error writing drive C", "Write protect error writing drive C"}));
+  EXPECT_EQ(drive.hostNames(), (std::set<std::string>{"AUTOEXEC.BAT", "CONFIG.SY1"}));
+  EXPECT_EQ(drive.bytes("AUTOEXEC.BAT"), "locked");
 }
 
 TEST(CommandRenameTest, AFolderIsNoFileToRename) {
