@@ -64,6 +64,15 @@ TEST(Boot, AutoexecRunsFromTheRootAndTheMenuStartsProgramsInItsOwnFolder) {
   EXPECT_EQ(folder, "GAMES");
 }
 
+TEST(Boot, ShellInAutoexecOpensTheMenuAndEscGoesOnWithTheNextLine) {
+  ShellRun run("wait 0.3\nkey 2\nwait 0.3\nkey Esc\nwait 0.3\nkey Esc\nwait 0.2\n");
+  run.drive.put("AUTOEXEC.BAT", "@ECHO OFF\r\nSHELL\r\ncorrazo\r\n");
+  run.fakes["stackrum"] = Ends;
+  run.fakes["corrazo"] = Ends;
+  EXPECT_EQ(run.run(), StopReason::kProgramEnd);
+  EXPECT_EQ(run.started, (std::vector<std::string>{"stackrum", "corrazo"}));
+}
+
 // A stand-in switcher: the three renames of a switch to AUTOEXEC.BA1, then
 // the restart.
 void SwitchesToBa1(Machine& machine) {
