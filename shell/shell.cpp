@@ -7,21 +7,15 @@
 #include "platform/command/text_console.h"
 #include "platform/dos/dos.h"
 #include "platform/machine_stop.h"
-#include "platform/registers.h"
 #include "platform/video/display.h"
 #include "shell/menu_screen.h"
 #include "shell/text_editor.h"
+#include "shell/video_mode.h"
 #include "toolkit/fonts_and_speed.h"
 
 namespace zelvoria {
 
 namespace {
-
-void SetMode(Machine& machine, uint16_t mode) {
-  Registers regs;
-  regs.ax = mode;
-  machine.interrupt(0x10, regs);
-}
 
 std::string Lower(std::string_view text) {
   std::string out(text);
@@ -57,7 +51,7 @@ Shell::~Shell() {
 }
 
 void Shell::textScreen() {
-  if (machine_.display().mode() != Display::kTextMode) SetMode(machine_, 0x0003);
+  if (machine_.display().mode() != Display::kTextMode) SetVideoMode(machine_, kTextVideoMode);
   machine_.console().clear();
 }
 
@@ -91,7 +85,7 @@ void Shell::boot() {
 }
 
 void Shell::warmRestartScreen() {
-  SetMode(machine_, 0x0003);
+  SetVideoMode(machine_, kTextVideoMode);
   TextConsole& console = machine_.console();
   console.clear();
   console.writeLine("Zelvoria warm restart");
@@ -176,7 +170,7 @@ void Shell::chooseAndRun(int index) {
   const SuiteProgram& program = programs_.menu[static_cast<std::size_t>(index)];
   chosen_ = index;
   if (!startSuiteProgram(program.name)) {
-    SetMode(machine_, 0x0010);
+    SetVideoMode(machine_, kGraphicsVideoMode);
     DrawMenu(draw_, programs_.menu, chosen_);
     DrawMenuNotice(draw_, program.title + " is not on this machine yet.",
                    "Press a key or click to go back.");
@@ -187,7 +181,10 @@ void Shell::chooseAndRun(int index) {
       mouse_.MouseRead(buttons, x, y);
       if (buttons != 0) {
         // Wait for the release, so the click does not start a program.
-        while (buttons != 0) mouse_.MouseRead(buttons, x, y);
+        while (buttons != 0) {
+          machine_.idle(IdleReason::kInputPoll);
+          mouse_.MouseRead(buttons, x, y);
+        }
         break;
       }
     }
@@ -198,7 +195,7 @@ void Shell::chooseAndRun(int index) {
 void Shell::menu() {
   const int count = static_cast<int>(std::min<std::size_t>(programs_.menu.size(), kMenuRows));
   for (;;) {
-    SetMode(machine_, 0x0010);
+    SetVideoMode(machine_, kGraphicsVideoMode);
     mouse_.MouseInit();
     DrawMenu(draw_, programs_.menu, chosen_);
     mouse_.MouseShow();

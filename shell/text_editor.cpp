@@ -5,11 +5,11 @@
 
 #include "platform/command/text_console.h"
 #include "platform/machine.h"
-#include "platform/registers.h"
 #include "platform/video/display.h"
 #include "shell/edit_buffer.h"
 #include "shell/edit_file.h"
 #include "shell/editor_screen.h"
+#include "shell/video_mode.h"
 
 namespace zelvoria {
 
@@ -22,9 +22,7 @@ constexpr char kInsert = 0x52, kDelete = 0x53, kF2 = 0x3C;
 constexpr char kCtrlS = 0x13, kEsc = 0x1B, kBackspace = 0x08, kEnter = 0x0D, kTab = 0x09;
 
 void SetTextMode(Machine& machine) {
-  Registers regs;
-  regs.ax = 0x0003;
-  machine.interrupt(0x10, regs);
+  SetVideoMode(machine, kTextVideoMode);
 }
 
 std::string FirstWord(std::string_view text) {

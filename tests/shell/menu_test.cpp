@@ -86,6 +86,12 @@ TEST(Menu, AProgramNotOnTheMachineGivesANoticeAndTheMenuGoesOn) {
   again.fakes["stackrum"] = [](Machine& machine) { machine.end(); };
   EXPECT_EQ(again.run(), StopReason::kProgramEnd);
   EXPECT_EQ(again.started, (std::vector<std::string>{"dorvane", "stackrum"}));
+
+  // A click takes it away too, and starts nothing by itself.
+  ShellRun clicked("wait 0.2\nkey 1\nwait 0.2\nclick 300 148\nwait 0.3\nkey Esc\nwait 0.2\n");
+  clicked.fakes["stackrum"] = [](Machine& machine) { machine.end(); };
+  EXPECT_EQ(clicked.run(), StopReason::kProgramEnd);
+  EXPECT_EQ(clicked.started, std::vector<std::string>{"dorvane"});
 }
 
 TEST(Menu, TheMenuReturnsInGraphicsModeAfterAProgram) {
