@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -79,6 +80,39 @@ TEST_F(ShellSession, BootSwitchRestartEditAndBackToTheMenu) {
     ASSERT_TRUE(fs::exists(dir_ / shot)) << shot;
     fs::copy_file(dir_ / shot, kShots / (std::string("shell-") + shot),
                   fs::copy_options::overwrite_existing);
+  }
+}
+
+struct HandOffCase {
+  const char* folder;  // the start-up folder on drive C:, "" for the root
+  const char* editor;  // record 1 of Viewedit.kvt names it in bytes 9-16
+  const char* in_editor;
+  const char* ba1_after;
+};
+
+TEST_F(ShellSession, TheEditHandOffFromTheRootAndFromAFolder) {
+  const std::string ba1 = "@ECHO OFF\r\nECHO New start-up file\r\n";
+  const std::vector<HandOffCase> cases = {
+      {"", "EDIT", "type REM \nkey Ctrl+S\nkey Esc\n",
+       "REM @ECHO OFF\r\nECHO New start-up file\r\n"},
+      {"KIVETRA", "EDIT", "type REM \nkey Ctrl+S\nkey Esc\n",
+       "REM @ECHO OFF\r\nECHO New start-up file\r\n"},
+      // Not a program of the machine: "Bad command or file name", a key.
+      {"KIVETRA", "NOTEPAD", "key Space\n", ba1.c_str()},
+  };
+  for (const HandOffCase& c : cases) {
+    const std::string folder = c.folder;
+    const std::string home = folder.empty() ? "drive/" : "drive/" + folder + "/";
+    fs::create_directories(dir_ / home);
+    write("drive/AUTOEXEC.BA1", ba1);
+    write(home + "VIEWEDIT.KVT",
+          std::string(8, ' ') + c.editor + std::string(17 - std::string(c.editor).size(), ' '));
+    write("edit.txt", std::string("wait 0.5\nkey Space\nwait 0.5\nkey 4\nwait 2\nkey A\nwait 2\n") +
+                          "click 310 115\nwait 1\n" + c.in_editor +
+                          "wait 2\nkey A\nwait 2\nkey Esc\nwait 2\nkey Esc\nwait 1\n");
+    EXPECT_EQ(run("shell --cwd C:\\\\" + folder + " --script edit.txt"), 0) << c.folder << c.editor;
+    EXPECT_EQ(drive("AUTOEXEC.BA1"), c.ba1_after) << c.folder << c.editor;
+    EXPECT_FALSE(fs::exists(dir_ / home / "P6.BAT")) << c.folder << c.editor;
   }
 }
 
