@@ -11,7 +11,6 @@
 #include "shell/menu_screen.h"
 #include "shell/text_editor.h"
 #include "shell/video_mode.h"
-#include "toolkit/fonts_and_speed.h"
 
 namespace zelvoria {
 
