@@ -78,6 +78,13 @@ std::string Machine::inkey() {
   return {};
 }
 
+bool Machine::keyWaiting() {
+  takeInput();
+  if (!keyboard_->empty()) return true;
+  idle(IdleReason::kInputPoll);
+  return false;
+}
+
 std::string Machine::waitKey() {
   for (;;) {
     std::string key = inkey();

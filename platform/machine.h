@@ -59,6 +59,9 @@ class Machine {
   std::string inkey();
   // Waits for one key and gives it as inkey() would.
   std::string waitKey();
+  // True when a key is waiting; the key stays for the next read (the BIOS
+  // keyboard status service). A poll that finds none idles like inkey().
+  bool keyWaiting();
   uint8_t keyboardFlags() const { return low_memory_.bios(LowMemory::kKeyboardFlags); }
   void setKeyboardFlags(uint8_t flags) { low_memory_.setBios(LowMemory::kKeyboardFlags, flags); }
 

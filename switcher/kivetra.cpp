@@ -105,6 +105,10 @@ void BuildSwitcherScreen(KivetraRun& run) {
 
 void RunKivetra(Machine& machine) {
   KivetraRun run(machine);
+  RunSwitcher(run);
+}
+
+void RunSwitcher(KivetraRun& run) {
   StartKivetra(run);
   ShowSwitcherBackground(run);
   for (;;) {

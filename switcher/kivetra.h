@@ -11,6 +11,8 @@ struct KivetraRun;
 // Runs the switcher on `machine`; it leaves only by ending the program
 // (machine.end()) or by the restart after a switch (machine.restart()).
 [[noreturn]] void RunKivetra(Machine& machine);
+// The same on a run the caller keeps, so that its state can be looked at.
+[[noreturn]] void RunSwitcher(KivetraRun& run);
 
 // The start-up values: DelayCount, the start-up folder and its names, the
 // sound and editor settings, the mouse.

@@ -1,6 +1,5 @@
 #include "switcher/message_box.h"
 
-#include "platform/input/keyboard.h"
 #include "platform/video/display.h"
 #include "toolkit/fonts_and_speed.h"
 #include "toolkit/sound_effects.h"
@@ -31,8 +30,7 @@ void ShowMessage(KivetraRun& run, std::string_view text) {
   // The clock runs round at midnight; the wait goes on across it.
   const double start = machine.timer();
   for (;;) {
-    machine.refresh();
-    if (!machine.keyboard().empty()) break;
+    if (machine.keyWaiting()) break;
     double passed = machine.timer() - start;
     if (passed < 0) passed += kSecondsPerDay;
     if (passed >= kMessageSeconds) break;
