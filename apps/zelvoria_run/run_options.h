@@ -23,8 +23,8 @@
 namespace zelvoria {
 
 // The programs a command line may name.
-inline constexpr const char* kProgramNames[] = {"testcard", "stackrum", "dorvane", "corrazo",
-                                                "kivetra"};
+inline constexpr const char* kProgramNames[] = {"testcard", "stackrum", "dorvane",
+                                                "corrazo",  "kivetra",  "shell"};
 
 // The computer's local date and time, where the machine's clock starts unless
 // the command line says otherwise.
@@ -58,7 +58,7 @@ struct RunOptions {
 
 struct LaunchOptions {
   bool help = false;
-  std::string program = "stackrum";
+  std::string program = "shell";
   MachineConfig machine;
 };
 
