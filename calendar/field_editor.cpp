@@ -79,9 +79,9 @@ void WaitInput(DorvaneState& state, std::string& key, int& code, int& mouse_x, i
   }
 }
 
-void EditField(DorvaneState& state, std::string& text, int max_length, int x, int y,
-               int char_mode, int& cursor, int screen_kind, int /*unused*/, int boxed,
-               int cursor_row, std::string& key, int& mouse_x, int& mouse_y) {
+void EditField(DorvaneState& state, std::string& text, int max_length, int x, int y, int char_mode,
+               int& cursor, int screen_kind, int /*unused*/, int boxed, int cursor_row,
+               std::string& key, int& mouse_x, int& mouse_y) {
   PlanarDrawing& draw = state.draw;
   const bool is_boxed = boxed == 1;
   const bool reminder = screen_kind == kReminderScreen;
