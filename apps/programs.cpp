@@ -5,6 +5,7 @@
 
 #include "apps/testcard/testcard.h"
 #include "blocks/stackrum.h"
+#include "calendar/dorvane.h"
 #include "platform/machine.h"
 
 namespace zelvoria {
@@ -20,6 +21,9 @@ int runProgram(const std::string& name, Machine& machine) {
   if (lower == "stackrum") {
     RunStackrum(machine);
     return 0;
+  }
+  if (lower == "dorvane") {
+    RunDorvane(machine);
   }
   return -1;
 }

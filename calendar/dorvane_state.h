@@ -36,8 +36,12 @@ struct AlarmList {
   int count = 0;
 };
 
+// The twelve months with their lengths (February 28) and names.
+std::array<MonthEntry, 12> StandardMonthTable();
+
 struct DorvaneState {
-  explicit DorvaneState(Machine& m) : machine(m), draw(m), mouse(m), files(m) {}
+  explicit DorvaneState(Machine& m)
+      : machine(m), draw(m), mouse(m), files(m), MonthTable(StandardMonthTable()) {}
 
   Machine& machine;
   PlanarDrawing draw;
@@ -63,7 +67,7 @@ struct DorvaneState {
   int SelectedDay = 1;
   int DaysInMonth = 31;
   int DaysLeft = 0;  // keeps its value while the selected day is not in the month
-  std::array<MonthEntry, 12> MonthTable{};
+  std::array<MonthEntry, 12> MonthTable;
   std::string month_name;  // name of ShownMonth, trailing spaces removed
   // Hit rectangles of days 1-31 (index 0 unused); entries past DaysInMonth
   // keep old values.
