@@ -7,6 +7,7 @@
 #include "calendar/alarm_records.h"
 #include "calendar/calendar_files.h"
 #include "calendar/calendar_panels.h"
+#include "calendar/calendar_well.h"
 #include "calendar/field_editor.h"
 #include "calendar/screen_commands.h"
 #include "platform/video/display.h"
@@ -56,7 +57,7 @@ void EntryBox(DorvaneState& state, int x1, int x2) {
 void DrawEnterTimePanel(DorvaneState& state) {
   PlanarDrawing& draw = state.draw;
   Font8(state.machine);
-  CalendarWell(state, 360, 190, 500, 260);
+  CalendarWell(state.draw, 360, 190, 500, 260, 7);
   draw.TextAt(":", 429, 218, 15, 7);
   EntryBox(state, 403, 429);
   EntryBox(state, 433, 458);
@@ -132,7 +133,7 @@ void AlarmEntry(DorvaneState& state, int day) {
     if (key == kBackUpKey) continue;
     const std::string time = AlarmTime(TrimRight(hour), TrimRight(minute));
 
-    CalendarWell(state, 100, 190, 530, 265);
+    CalendarWell(state.draw, 100, 190, 530, 265, 7);
     state.draw.TextAt("Enter Alarm Message!", 242, 245, 15, 7);
     std::string message;
     cursor = 0;

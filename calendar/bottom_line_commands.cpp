@@ -3,6 +3,7 @@
 #include "calendar/bottom_line_records.h"
 #include "calendar/calendar_files.h"
 #include "calendar/calendar_panels.h"
+#include "calendar/calendar_well.h"
 #include "calendar/command_buttons.h"
 #include "calendar/field_editor.h"
 #include "calendar/month_view.h"
@@ -36,7 +37,7 @@ std::string AskText(DorvaneState& state, int max_length, int x, int y, int char_
 QuotePlace AskQuotePlace(DorvaneState& state, int remembered_x, int remembered_y) {
   RestoreShownScreen(state);
   SaveShownScreen(state);
-  CalendarWell(state, 264, 260, 434, 325);
+  CalendarWell(state.draw, 264, 260, 434, 325, 7);
   state.mouse.MouseLimits(264, 260, 434, 325);
   state.draw.TextAt("End of list", 284, 281, 8, 7);
   state.draw.TextAt("Overwrite", 284, 301, 8, 7);
@@ -67,7 +68,7 @@ void StoreQuote(DorvaneState& state, const std::string& text, int remembered_x, 
   }
   RestoreShownScreen(state);
   SaveShownScreen(state);
-  CalendarWell(state, 270, 258, 354, 312);
+  CalendarWell(state.draw, 270, 258, 354, 312, 7);
   state.draw.TextAt("Enter #", 284, 272, 8, 7);
   const std::string number = AskText(state, 5, 293, 286, kDigitsMode, 295);
   // No number, or one before the first record: the quote is dropped.
@@ -93,7 +94,7 @@ void EditBottomLine(DorvaneState& state) {
   BevelFrame(draw, 320, 296, 386, 313, 8, 15);
 
   ShowKeys(state);
-  CalendarWell(state, 181, 267, 510, 335);
+  CalendarWell(state.draw, 181, 267, 510, 335, 7);
   const bool quotes = state.QuoteMode == 1;
   draw.TextAt(quotes ? "Enter Quote #" + std::string(" ") + std::to_string(state.quote_count + 1)
                      : "Enter Note # " + std::to_string(state.ShownMonth),

@@ -1,4 +1,5 @@
 #include "calendar/calendar_panels.h"
+#include "calendar/calendar_well.h"
 
 #include "platform/video/display.h"
 #include "toolkit/fonts_and_speed.h"
@@ -14,10 +15,6 @@ void RestoreShownScreen(DorvaneState& state) {
   state.machine.display().copyPage(1, 0);
 }
 
-void CalendarWell(DorvaneState& state, int x1, int y1, int x2, int y2, int fill) {
-  FramedWell(state.draw, x1, y1, x2, y2, fill, 8, 0, 0, WellOutline::kDarkGrey);
-}
-
 void ShowNotKept(DorvaneState& state, std::string_view what) {
   // Page 1 may hold a screen saved by the caller, so the covered area is
   // kept as an image instead.
@@ -26,7 +23,7 @@ void ShowNotKept(DorvaneState& state, std::string_view what) {
   const Image under = display.getImage(x1 - 1, y1 - 1, x2 + 1, y2 + 1);
   state.mouse.MouseHide();
   Font8(state.machine);
-  CalendarWell(state, x1, y1, x2, y2, 4);
+  CalendarWell(state.draw, x1, y1, x2, y2, 4);
   const std::string line1 = std::string(what.substr(0, 44)) + " not kept:";
   state.draw.TextAt(line1, 320 - 4 * static_cast<int>(line1.size()), 158, 15, 4);
   state.draw.TextAt("the drive refused the write.", 208, 174, 14, 4);

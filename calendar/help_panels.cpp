@@ -2,6 +2,7 @@
 #include "calendar/help_panels.h"
 
 #include "calendar/calendar_panels.h"
+#include "calendar/calendar_well.h"
 #include "calendar/field_editor.h"
 #include "calendar/screen_commands.h"
 #include "toolkit/fonts_and_speed.h"
@@ -62,7 +63,7 @@ void ShowHelp(DorvaneState& state) {
 
 void ShowKeys(DorvaneState& state) {
   PlanarDrawing& draw = state.draw;
-  CalendarWell(state, 90, 70, 225, 212);
+  CalendarWell(state.draw, 90, 70, 225, 212, 7);
   BevelPanel(draw, 108, 88, 206, 104, 15, 8, 0);
   draw.TextAt("Keys to use", 115, 92, 7, 0);
   draw.TextAt("Space  \x1b \x1a", 118, 115, 14, 7);
@@ -77,7 +78,7 @@ void ShowKeys(DorvaneState& state) {
 void ShowCredits(DorvaneState& state) {
   state.mouse.MouseHide();
   SaveShownScreen(state);
-  CalendarWell(state, 92, 50, 550, 100, 8);
+  CalendarWell(state.draw, 92, 50, 550, 100, 8);
   Font16(state.machine);
   state.draw.TextAt(kCreditNotice, 110, 67, 14, 8);
   state.machine.sleepSeconds(2);

@@ -2,6 +2,7 @@
 // all icons, and 19 for the decorative border switch.
 #include "calendar/calendar_files.h"
 #include "calendar/calendar_panels.h"
+#include "calendar/calendar_well.h"
 #include "calendar/calendar_startup.h"
 #include "calendar/command_buttons.h"
 #include "calendar/field_editor.h"
@@ -24,7 +25,7 @@ struct CharacterSample {
 
 void DrawIconPanel(DorvaneState& state) {
   PlanarDrawing& draw = state.draw;
-  CalendarWell(state, 260, 50, 435, 310);
+  CalendarWell(state.draw, 260, 50, 435, 310, 7);
   BevelPanel(draw, 284, 73, 409, 94, 15, 8, 0);
   draw.TextAt("Reminder Icons", 292, 81, 7, 0);
   for (int n = 1; n <= 9; ++n) {

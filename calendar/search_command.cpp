@@ -6,6 +6,7 @@
 
 #include "calendar/calendar_files.h"
 #include "calendar/calendar_panels.h"
+#include "calendar/calendar_well.h"
 #include "calendar/command_buttons.h"
 #include "calendar/field_editor.h"
 #include "calendar/reminder_file.h"
@@ -24,7 +25,7 @@ std::string Upper(std::string text) {
 }
 
 void ShowSearchLine(DorvaneState& state, const std::string& text) {
-  CalendarWell(state, 195, 95, 450, 155);
+  CalendarWell(state.draw, 195, 95, 450, 155, 7);
   state.draw.TextAt(text, 215, 125, 4, 7);
 }
 
@@ -59,7 +60,7 @@ void ShowFound(DorvaneState& state, const std::string& name, const std::string& 
 
 // Goes through the files; false when the user stopped the search.
 bool SearchFiles(DorvaneState& state, const std::string& word) {
-  CalendarWell(state, 195, 95, 450, 155);
+  CalendarWell(state.draw, 195, 95, 450, 155, 7);
   for (int found = state.files.FindFirst(state.CalendarDir + std::string(kReminderPattern), 0);
        found == 0; found = state.files.FindNext()) {
     const std::string name = state.files.FoundName();
@@ -82,7 +83,7 @@ bool SearchFiles(DorvaneState& state, const std::string& word) {
 void SearchCommand(DorvaneState& state) {
   SaveShownScreen(state);
   PressButton(state, *ButtonOf(kSearchCommand));
-  CalendarWell(state, 63, 220, 573, 295);
+  CalendarWell(state.draw, 63, 220, 573, 295, 7);
   ShowKeys(state);
   state.draw.TextAt("SEARCH", 290, 233, 15, 7);
   state.draw.TextAt("Enter All or Partial Word to Search for.", 159, 275, 14, 7);
