@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "tests/calendar/dorvane_run.h"
+#include "tests/calendar/calendar_script.h"
 #include "tests/calendar/screen_text.h"
 
 namespace zelvoria::testing {
@@ -26,15 +26,6 @@ std::string ReminderBytes(std::initializer_list<std::string> texts) {
   for (const std::string& text : texts) out += Line(text);
   while (out.size() < 16 * 67) out += kBlankLine;
   return out;
-}
-
-DorvaneSetup Script(const std::string& script, std::function<void(TestDrive&)> prepare = nullptr) {
-  DorvaneSetup setup = Playing(script);
-  setup.prepare_drive = [prepare](TestDrive& drive) {
-    drive.folder("CALENDAR");
-    if (prepare) prepare(drive);
-  };
-  return setup;
 }
 
 bool HasReminderFile(const DorvaneRun& run) {
@@ -114,14 +105,6 @@ std::string IconFile(std::initializer_list<std::string> keys) {
 // Inside the sheet of design 3 drawn at (x1, y1).
 int IconPixel(const DorvaneRun& run, int x1, int y1) {
   return run.Pixel(x1 + 5, y1 + 8);
-}
-
-// A run stopped by its time limit during a pause that shows something: the
-// script waits on until after the limit.
-DorvaneSetup StoppedAt(double seconds, DorvaneSetup setup) {
-  setup.script += "wait 10\n";
-  setup.limit_seconds = seconds;
-  return setup;
 }
 
 TEST(ReminderScreenTest, RemindShowsTheConfirmation) {
