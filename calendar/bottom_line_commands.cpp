@@ -57,6 +57,13 @@ QuotePlace AskQuotePlace(DorvaneState& state, int remembered_x, int remembered_y
     }
     if (!key.empty()) break;
   }
+  // The choosing click must not reach the number entry or the loop as a
+  // second press.
+  for (int buttons = 1; buttons != 0;) {
+    int x = 0, y = 0;
+    state.mouse.MouseRead(buttons, x, y);
+    if (buttons != 0) state.machine.idle(IdleReason::kInputPoll);
+  }
   state.mouse.MouseHide();
   return place;
 }
