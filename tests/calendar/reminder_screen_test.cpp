@@ -173,3 +173,33 @@ TEST(ReminderScreenTest, ARefusedLineIsAnnouncedAndTheFileKeepsItsLines) {
 
 }  // namespace
 }  // namespace zelvoria::testing
+
+namespace zelvoria::testing {
+namespace {
+
+TEST(ReminderScreenRefusedTest, ARefusedIconSwitchIsAnnouncedAndNoIconIsDrawn) {
+  const std::string icons = "        3 0";
+  // The notice stands for two seconds after the confirmation, from about 2.9 s.
+  DorvaneRun shown(StoppedAt(
+      3.5, Script("wait 1\nkey enter\nwait 0.5\nwait 0.3\nclick 180 16\n", [&](TestDrive& drive) {
+        drive.put("CALENDAR/RemrIcon.KVT", icons);
+        drive.makeReadOnly("CALENDAR/RemrIcon.KVT");
+      })));
+  shown.Run();
+  EXPECT_EQ(TextMismatch(shown, "the drive refused the write.", 208, 174, 14, 4, 8), "");
+
+  DorvaneRun after(
+      Script("wait 1\nkey enter\nwait 0.5\nwait 0.3\nclick 180 16\nwait 4\nkey esc\n"
+             "wait 1\n",
+             [&](TestDrive& drive) {
+               drive.put("CALENDAR/RemrIcon.KVT", icons);
+               drive.makeReadOnly("CALENDAR/RemrIcon.KVT");
+             }));
+  after.Run();
+  EXPECT_EQ(after.drive().bytes("CALENDAR/RemrIcon.KVT"), icons);
+  EXPECT_EQ(after.Pixel(124, 185), 7);  // no icon on the 14th
+  EXPECT_EQ(TextMismatch(after, "February, 1994", 226, 11, 7, 0, 16), "");
+}
+
+}  // namespace
+}  // namespace zelvoria::testing
