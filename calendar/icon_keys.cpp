@@ -31,32 +31,32 @@ bool Holds(const CalendarRecordFile& file, long number, const std::string& key) 
   return TrimRight(file.read(number).substr(0, kIconKeyWidth)) == key;
 }
 
-}  // namespace
-
-IconChange SwitchIconKey(DorvaneState& state, const std::string& key) {
-  CalendarRecordFile file(state.machine.dos(), IconFileName(state), kIconRecordLength);
+// Blanks the records holding `key`: every one, or only the first.
+IconChange BlankKeys(CalendarRecordFile& file, const std::string& key, bool every) {
   IconChange change;
   const long count = file.count();
   for (long n = 1; n <= count; ++n) {
     if (!Holds(file, n, key)) continue;
     change.removed = true;
     if (int error = BlankKey(file, n); error != 0) change.error = error;
+    if (!every) break;
   }
-  if (!change.removed) change.error = file.write(count + 1, Padded(key, kIconRecordLength));
+  return change;
+}
+
+}  // namespace
+
+IconChange SwitchIconKey(DorvaneState& state, const std::string& key) {
+  CalendarRecordFile file(state.machine.dos(), IconFileName(state), kIconRecordLength);
+  IconChange change = BlankKeys(file, key, true);
+  if (!change.removed) change.error = file.write(file.count() + 1, Padded(key, kIconRecordLength));
   ReadBack(state, file);
   return change;
 }
 
 IconChange RemoveIconKey(DorvaneState& state, const std::string& key) {
   CalendarRecordFile file(state.machine.dos(), IconFileName(state), kIconRecordLength);
-  IconChange change;
-  const long count = file.count();
-  for (long n = 1; n <= count; ++n) {
-    if (!Holds(file, n, key)) continue;
-    change.removed = true;
-    change.error = BlankKey(file, n);
-    break;
-  }
+  const IconChange change = BlankKeys(file, key, false);
   ReadBack(state, file);
   return change;
 }
