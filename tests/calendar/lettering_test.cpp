@@ -21,8 +21,8 @@ class LetteringTest : public toolkit_test::ToolkitScreen {
 
   static bool GlyphBit(unsigned char c, int row, int bit) {
     if (row < 0 || row >= 14) return false;
-    return (glyphs8x14()[static_cast<std::size_t>(c) * 14 + static_cast<std::size_t>(row)] >>
-            bit) & 1;
+    return (glyphs8x14()[static_cast<std::size_t>(c) * 14 + static_cast<std::size_t>(row)] >> bit) &
+           1;
   }
 
   // Size 14 with shadow as the calendar draws its headers: glyph bits 7-1 of

@@ -21,7 +21,7 @@ TEST(MonthDates, FirstWeekdayAndLength) {
     int year, month, column, days;
   };
   const Case cases[] = {
-      {1899, 1, 0, 31}, {1994, 2, 2, 28}, {1994, 5, 0, 31}, {1996, 2, 4, 29}, {1996, 3, 5, 31},
+      {1899, 1, 0, 31}, {1994, 2, 2, 28}, {1994, 5, 0, 31}, {1996, 2, 4, 29},  {1996, 3, 5, 31},
       {1900, 2, 4, 28}, {2000, 1, 6, 31}, {2000, 2, 2, 29}, {2100, 12, 3, 31},
   };
   DorvaneRun run;
@@ -129,7 +129,7 @@ TEST_F(February1994, NumberBoxPlaces) {
     int x;
   };
   const Case cases[] = {
-      {1, 7, 2, "7", 438},       {1, 42, 2, "42", 433},  {1, 100, 2, "100", 428},
+      {1, 7, 2, "7", 438},       {1, 42, 2, "42", 433}, {1, 100, 2, "100", 428},
       {1, 1000, 2, "1000", 423}, {0, 1, 12, "12", 433}, {0, 1, 9, "9", 438},
   };
   for (const Case& c : cases) {
@@ -191,7 +191,11 @@ TEST(MonthView, TodayBeyondTheShownMonthMarksNoDay) {
 // into its sunken well.
 TEST(MonthView, ReminderIconsOnTheirDays) {
   DorvaneRun run(testing::WithDrive([](testing::TestDrive& drive) {
-    drive.put("CALENDAR/REMRICON.KVT", "        3 0" "2101994    " "2141994    " "3101994    ");
+    drive.put("CALENDAR/REMRICON.KVT",
+              "        3 0"
+              "2101994    "
+              "2141994    "
+              "3101994    ");
   }));
   run.Start();
   EXPECT_EQ(run.state().IconKeys.size(), 4u);
@@ -253,9 +257,9 @@ TEST_F(IconDesigns, CharacterDesigns) {
     int colour;
   };
   const Case cases[] = {
-      {4, "\x01", 8},  {5, "\x03", 4}, {6, "r", 8},     {7, "\x04", 15},
-      {8, "\x05", 2},  {9, "\x06", 0}, {13, "x", 0},    {14, "\xFB", 14},
-      {15, "R", 8},    {16, "\x0F", 5}, {17, "\x0D", 4},
+      {4, "\x01", 8}, {5, "\x03", 4},  {6, "r", 8},     {7, "\x04", 15},
+      {8, "\x05", 2}, {9, "\x06", 0},  {13, "x", 0},    {14, "\xFB", 14},
+      {15, "R", 8},   {16, "\x0F", 5}, {17, "\x0D", 4},
   };
   for (const Case& c : cases) {
     Draw(c.design);
