@@ -74,7 +74,9 @@ inline std::string PaddedRecords(const std::vector<std::string>& texts, std::siz
 inline HeadlessSettings HostSettings(const DorvaneSetup& setup) {
   HeadlessSettings settings;
   settings.limit_seconds = setup.limit_seconds;
-  settings.script = parseScript(setup.script);
+  // The run stops at the first poll after the script's last line; a second
+  // of waiting lets the calendar take that line's input first.
+  settings.script = parseScript(setup.script.empty() ? "" : setup.script + "\nwait 1");
   return settings;
 }
 
