@@ -41,7 +41,7 @@ int ErrorSounds(const DorvaneRun& run) {
 // with the script's input (`early_polls` polls of the keyboard first, so
 // that the script's first lines happen before the entry begins).
 Edited Edit(const Entry& entry, const std::string& script, DorvaneRun* keep = nullptr,
-            int early_polls = 0) {
+            int early_polls = 0, bool press_used = false) {
   DorvaneRun local(testing::Playing(script));
   DorvaneRun& run = keep != nullptr ? *keep : local;
   run.Start();
@@ -53,6 +53,7 @@ Edited Edit(const Entry& entry, const std::string& script, DorvaneRun* keep = nu
   int mouse_y = 0;
   run.RunBody([&] {
     for (int i = 0; i < early_polls; ++i) run.machine().inkey();
+    if (press_used) run.state().mouse_press_used = true;
     EditField(run.state(), out.text, entry.max_length, 100, 100, entry.char_mode, out.cursor,
               entry.screen_kind, 0, entry.boxed, 110, out.key, mouse_x, mouse_y);
     out.returned = true;
@@ -232,15 +233,21 @@ TEST(EditField, KeysTable) {
   }
 }
 
-// A button held down when the entry starts (the click that ended the box
-// before) does not end this entry; the next click does.
-TEST(EditField, AHeldButtonCountsOnlyAfterItsRelease) {
-  const Edited edited = Edit(
-      {"a", 4}, "move 300 200\npress\nwait 0.5\ntype b\nrelease\nwait 0.2\nclick 300 200 right",
-      nullptr, 3);
-  ASSERT_TRUE(edited.returned);
-  EXPECT_EQ(edited.text, "b");
-  EXPECT_EQ(edited.key, "\x1b");
+// A button held down when the entry starts, whose click has already acted
+// (the command button, the box before), does not end this entry; the next
+// click does. A press that nothing has taken yet ends it.
+TEST(EditField, AUsedPressCountsOnlyAfterItsRelease) {
+  const std::string script =
+      "move 300 200\npress\nwait 0.5\ntype b\nrelease\nwait 0.2\nclick 300 200 right";
+  const Edited used = Edit({"a", 4}, script, nullptr, 3, true);
+  ASSERT_TRUE(used.returned);
+  EXPECT_EQ(used.text, "b");
+  EXPECT_EQ(used.key, "\x1b");
+
+  const Edited fresh = Edit({"a", 4}, script, nullptr, 3, false);
+  ASSERT_TRUE(fresh.returned);
+  EXPECT_EQ(fresh.text, "a");
+  EXPECT_EQ(fresh.key, "\r");
 }
 
 TEST(EditField, OrdinaryFieldAsDrawn) {
