@@ -25,14 +25,11 @@ constexpr int kLastYear = 2100;
 // Where the loop goes on after an action.
 enum class Next { kPoll, kTop };
 
-// The loop's view of the mouse over one pass. A press counts once: after a
-// mouse action the buttons are ignored until they have been seen released,
-// so one click is one command however long the button is held.
+// The loop's view of the mouse over one pass.
 struct LoopMouse {
   int buttons = 0;
   int x = 0;
   int y = 0;
-  bool wait_release = false;
 };
 
 void KeepPointerInPanel(MouseServices& mouse) {
@@ -231,10 +228,10 @@ Next PollPass(DorvaneState& state, LoopMouse& pointer) {
   }
   mouse.MouseShow();
 
-  if (pointer.wait_release && pointer.buttons == 0) pointer.wait_release = false;
-  const bool pressed = pointer.buttons != 0 && !pointer.wait_release;
-  if (pressed) {
-    pointer.wait_release = true;
+  // A press acts once; the buttons count again after they were released.
+  if (pointer.buttons == 0) state.mouse_press_used = false;
+  if (pointer.buttons != 0 && !state.mouse_press_used) {
+    state.mouse_press_used = true;
     if (x >= 520 && x <= 593 && y >= 3 && y <= 41) {
       ShowCredits(state);
       return Next::kTop;

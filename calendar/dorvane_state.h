@@ -97,6 +97,10 @@ struct DorvaneState {
   std::string mouse_driver_state;          // saved at every loop top
   int remembered_x = 0, remembered_y = 0;  // pointer put back after keyboard actions
   int command_x = 0, command_y = 0;        // pointer position when the command began
+  // The buttons held now have done their action (a command, a day, the end
+  // of an entry); they count again once they have been seen released, so a
+  // click acts once however long the button stays down.
+  bool mouse_press_used = false;
 
   // Reminder screen and search: 0 ordinary, 1 showing a search hit, 2 stop the search.
   int SearchState = 0;

@@ -53,10 +53,16 @@ void WaitInput(DorvaneState& state, std::string& key, int& code, int& mouse_x, i
     mouse.MouseMoveTo(53, 7);
   }
   mouse.MouseRead(buttons, mouse_x, mouse_y);
+  if (buttons == 0) state.mouse_press_used = false;
   for (;;) {
     key = state.machine.inkey();
     mouse.MouseShow();
     mouse.MouseRead(buttons, mouse_x, mouse_y);
+    // A button still held from the click that led here (a command button,
+    // the box before) is not a new click.
+    if (buttons == 0) state.mouse_press_used = false;
+    if (state.mouse_press_used) buttons = 0;
+    if (buttons != 0) state.mouse_press_used = true;
     if (buttons != 0) clicked = true;
     if (buttons == 1) key = kEnterKey;
     if (buttons == 2) key = kEscKey;

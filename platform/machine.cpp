@@ -47,7 +47,9 @@ Machine::Machine(Host& host, MachineConfig config)
       keyboard_(std::make_unique<Keyboard>(low_memory_)),
       mouse_(std::make_unique<MouseDriver>(low_memory_, config_.mouse)),
       sound_(std::make_unique<Sound>()),
-      dos_(std::make_unique<Dos>(config_.drive_c, config_.start_dir)),
+      dos_(config_.drive_c_files
+               ? std::make_unique<Dos>(config_.drive_c, config_.start_dir, config_.drive_c_files())
+               : std::make_unique<Dos>(config_.drive_c, config_.start_dir)),
       timer_chip_(std::make_unique<TimerChip>()),
       random_(std::make_unique<Random>()) {
   display_->setTextFont(glyphs8x14().data());

@@ -20,6 +20,7 @@
 #include "platform/sound/sound.h"
 #include "platform/video/display.h"
 #include "platform/video/ega.h"
+#include "tests/platform/dos_faulty_host.h"
 #include "tests/platform/dos_test_drive.h"
 
 namespace zelvoria::testing {
@@ -33,6 +34,7 @@ struct DorvaneSetup {
   std::string script;  // headless script; empty: no input at all
   double limit_seconds = 30;
   std::function<void(TestDrive&)> prepare_drive;
+  bool read_only_medium = false;  // the drive refuses every write and new entry
 };
 
 // A setup whose clock starts on month/day/year.
@@ -58,16 +60,30 @@ inline DorvaneSetup Playing(std::string script) {
   return setup;
 }
 
+// The texts as records of `length` bytes, each padded with spaces.
+inline std::string PaddedRecords(const std::vector<std::string>& texts, std::size_t length) {
+  std::string out;
+  for (const std::string& text : texts) {
+    std::string record = text.substr(0, length);
+    record.resize(length, ' ');
+    out += record;
+  }
+  return out;
+}
+
 inline HeadlessSettings HostSettings(const DorvaneSetup& setup) {
   HeadlessSettings settings;
   settings.limit_seconds = setup.limit_seconds;
-  settings.script = parseScript(setup.script);
+  // The run stops at the first poll after the script's last line; a second
+  // of waiting lets the calendar take that line's input first.
+  settings.script = parseScript(setup.script.empty() ? "" : setup.script + "\nwait 1");
   return settings;
 }
 
 class DorvaneRun {
  public:
-  explicit DorvaneRun(DorvaneSetup setup = {}) : setup_(std::move(setup)), host_(HostSettings(setup_)) {
+  explicit DorvaneRun(DorvaneSetup setup = {})
+      : setup_(std::move(setup)), host_(HostSettings(setup_)) {
     if (setup_.prepare_drive) setup_.prepare_drive(drive_);
     MachineConfig config;
     config.drive_c = drive_.root();
@@ -78,6 +94,11 @@ class DorvaneRun {
     config.start_seconds = setup_.seconds;
     config.mhz = setup_.mhz;
     config.mouse = setup_.mouse;
+    if (setup_.read_only_medium) {
+      faults_.open_for_writing_error = EROFS;
+      faults_.change_error = EROFS;
+      config.drive_c_files = [this] { return std::make_unique<FaultyFileSystem>(faults_); };
+    }
     machine_ = std::make_unique<Machine>(host_, config);
     machine_->sound().setLog([this](const std::string& line) { sounds_.push_back(line); });
     state_ = std::make_unique<DorvaneState>(*machine_);
@@ -136,6 +157,7 @@ class DorvaneRun {
  private:
   DorvaneSetup setup_;
   TestDrive drive_;
+  HostFaults faults_;
   std::vector<std::string> sounds_;
   HeadlessHost host_;
   std::unique_ptr<Machine> machine_;

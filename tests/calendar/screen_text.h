@@ -14,8 +14,9 @@ namespace zelvoria::testing {
 // that differs.
 inline std::string TextMismatch(const DorvaneRun& run, std::string_view text, int x, int y,
                                 int colour, int background, int height, int page = 0) {
-  const std::span<const uint8_t> glyphs =
-      height == 8 ? glyphs8x8() : height == 14 ? glyphs8x14() : glyphs8x16();
+  const std::span<const uint8_t> glyphs = height == 8    ? glyphs8x8()
+                                          : height == 14 ? glyphs8x14()
+                                                         : glyphs8x16();
   for (std::size_t i = 0; i < text.size(); ++i) {
     const auto c = static_cast<unsigned char>(text[i]);
     for (int row = 0; row < height; ++row) {
