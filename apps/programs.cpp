@@ -5,6 +5,7 @@
 
 #include "apps/testcard/testcard.h"
 #include "blocks/stackrum.h"
+#include "calendar/dorvane.h"
 #include "platform/machine.h"
 #include "shell/shell.h"
 #include "switcher/kivetra.h"
@@ -38,9 +39,15 @@ int runProgram(const std::string& name, Machine& machine) {
                                    return runProgram(program, machine);
                                  }};
     RunShell(machine, programs);
+    return 0;
   }
   if (lower == "kivetra") {
     RunKivetra(machine);
+    return 0;
+  }
+  if (lower == "dorvane") {
+    RunDorvane(machine);
+    return 0;
   }
   return -1;
 }
