@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cctype>
 
+#include "apps/suite_data.h"
 #include "apps/testcard/testcard.h"
 #include "blocks/stackrum.h"
 #include "platform/machine.h"
+#include "slots/corrazo.h"
 
 namespace zelvoria {
 
@@ -19,6 +21,10 @@ int runProgram(const std::string& name, Machine& machine) {
   }
   if (lower == "stackrum") {
     RunStackrum(machine);
+    return 0;
+  }
+  if (lower == "corrazo") {
+    RunCorrazo(machine, SuiteDataFolder());
     return 0;
   }
   return -1;
