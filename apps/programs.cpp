@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
+#include <string_view>
+#include <utility>
 
 #include "apps/suite_data.h"
 #include "apps/testcard/testcard.h"
@@ -24,7 +27,14 @@ int runProgram(const std::string& name, Machine& machine) {
     return 0;
   }
   if (lower == "corrazo") {
-    RunCorrazo(machine, SuiteDataFolder());
+    const std::filesystem::path data = SuiteDataFolder();
+    SuitePictureReader pictures;
+    if (!data.empty()) {
+      pictures = [folder = data / "slots"](std::string_view file) {
+        return ReadSuiteFile(folder, file, kLargestSuitePicture);
+      };
+    }
+    RunCorrazo(machine, std::move(pictures));
     return 0;
   }
   return -1;

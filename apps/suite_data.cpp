@@ -1,6 +1,8 @@
 #include "apps/suite_data.h"
 
 #include <array>
+#include <fstream>
+#include <iterator>
 #include <system_error>
 
 namespace zelvoria {
@@ -21,6 +23,25 @@ std::filesystem::path SuiteDataFolder() {
   const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
   if (error) return {};
   return SuiteDataFolderFor(self);
+}
+
+std::optional<std::vector<uint8_t>> ReadSuiteFile(const std::filesystem::path& folder,
+                                                  std::string_view name, std::uintmax_t largest) {
+  if (folder.empty() || name.empty() || name == "." || name == ".." ||
+      name.find_first_of("/\\") != std::string_view::npos) {
+    return std::nullopt;
+  }
+  const std::filesystem::path path = folder / std::filesystem::path(name);
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  if (error || size > largest) return std::nullopt;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                             std::istreambuf_iterator<char>());
+  if (in.bad() || bytes.size() > largest) return std::nullopt;
+  return bytes;
 }
 
 }  // namespace zelvoria

@@ -5,11 +5,16 @@
 //   <prefix>/bin/PROGRAM     ->  <prefix>/share/zelvoria
 //   <build>/apps/PROGRAM     ->  <build>/assets   (what the build generates)
 //
-// The programs get the folder as a parameter; they read from it only the
-// files they provide themselves, and never write there.
+// Only the apps layer looks here. The programs are handed a reader for the
+// files they provide themselves; they never search the host and never write
+// to the data folder.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
+#include <string_view>
+#include <vector>
 
 namespace zelvoria {
 
@@ -20,5 +25,12 @@ std::filesystem::path SuiteDataFolderFor(const std::filesystem::path& executable
 
 // The same for the running program; empty when its path cannot be found.
 std::filesystem::path SuiteDataFolder();
+
+// The bytes of the regular file `name` in `folder`, or nothing: when the
+// folder is empty, the name is not a plain file name (a separator, "." or
+// ".."), the file is missing or not a regular file, larger than `largest`
+// bytes, or cannot be read.
+std::optional<std::vector<uint8_t>> ReadSuiteFile(const std::filesystem::path& folder,
+                                                  std::string_view name, std::uintmax_t largest);
 
 }  // namespace zelvoria

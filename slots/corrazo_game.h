@@ -5,7 +5,6 @@
 #pragma once
 
 #include <array>
-#include <filesystem>
 #include <utility>
 
 #include "platform/machine.h"
@@ -13,6 +12,7 @@
 #include "slots/high_score_file.h"
 #include "slots/plane_image.h"
 #include "slots/slot_values.h"
+#include "slots/suite_pictures.h"
 #include "toolkit/dos_file_services.h"
 #include "toolkit/mouse_services.h"
 #include "toolkit/planar_drawing.h"
@@ -29,15 +29,15 @@ struct CoinRect {
 };
 
 struct CorrazoGame {
-  // `pictures_folder`: where the suite keeps its own pictures, for a
-  // start-up folder that lacks them (empty: none).
-  explicit CorrazoGame(Machine& m, std::filesystem::path pictures_folder = {})
+  // `suite`: the suite's own pictures, for a start-up folder that lacks
+  // them (empty: none).
+  explicit CorrazoGame(Machine& m, SuitePictureReader suite = {})
       : machine(m),
         draw(m),
         mouse(m),
         files(m),
         high_score_file(m.dos()),
-        suite_pictures(std::move(pictures_folder)) {}
+        suite_pictures(std::move(suite)) {}
 
   Machine& machine;
   PlanarDrawing draw;
@@ -52,7 +52,7 @@ struct CorrazoGame {
   SlotValues values;
   HighScoreFile high_score_file;
   std::array<int, 3> stops{1, 1, 1};
-  std::filesystem::path suite_pictures;
+  SuitePictureReader suite_pictures;
 
   PlaneImage& picture(Picture p) { return pictures[static_cast<std::size_t>(p)]; }
   // Sound effect 1-4 with the game's settings.
