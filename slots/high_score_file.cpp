@@ -1,6 +1,5 @@
 #include "slots/high_score_file.h"
 
-#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -9,10 +8,13 @@
 namespace zelvoria {
 
 int16_t HighScoreValue(std::string_view record) {
-  const double number = tolerantNumber(record);
-  const double held = std::clamp(number, double{std::numeric_limits<int16_t>::min()},
-                                 double{std::numeric_limits<int16_t>::max()});
-  return static_cast<int16_t>(std::nearbyint(held));
+  const double number = std::round(tolerantNumber(record));
+  // The game never stores a total beyond 16 bits (it holds them at the
+  // ends of the range), so such a record is damage, read as no score.
+  if (number < std::numeric_limits<int16_t>::min() || number > std::numeric_limits<int16_t>::max()) {
+    return 0;
+  }
+  return static_cast<int16_t>(number);
 }
 
 std::string HighScoreRecord(int16_t score) {

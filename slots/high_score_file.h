@@ -15,8 +15,8 @@ inline constexpr std::string_view kHighScoreResetName = "HiScore.Kvt";
 inline constexpr int kHighScoreRecordBytes = 6;
 
 // The number a record's text holds: leading blanks skipped, the number at
-// its start rounded to the nearest whole number, 0 when there is none; a
-// number beyond the 16-bit range is held at its end.
+// its start rounded to the nearest whole number, 0 when there is none or
+// when it lies beyond the 16-bit range (damage: the game never stores one).
 int16_t HighScoreValue(std::string_view record);
 
 // The record for a score: its digits (a minus sign for a negative one),

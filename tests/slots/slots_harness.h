@@ -103,6 +103,8 @@ class SlotRun {
     try {
       body();
     } catch (const MachineStop& stop) {
+      // The headless host asks the machine to stop; it knows why.
+      if (stop.reason == StopReason::kHostClosed && host_.stopReason()) return host_.stopReason();
       return stop.reason;
     }
     return std::nullopt;
