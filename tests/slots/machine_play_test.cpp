@@ -184,9 +184,9 @@ TEST(CommandLoop, OddsOpensWithOInEitherCaseAndOtherKeysAreIgnored) {
   EXPECT_EQ(ignored.count("777 0.05"), 4);
 }
 
-TEST(OddsScreen, RestoresTheMachineScreenExactlyWithTheCoinAndMessage) {
-  // A win leaves its message and the coin; the odds screen must bring both
-  // back.
+TEST(OddsScreen, RestoresTheMachineScreenExactlyWithTheMessageOfTheSpin) {
+  // A spin leaves its message; the odds screen must bring it back with the
+  // rest of the machine.
   const std::filesystem::path dump =
       std::filesystem::path(::testing::TempDir()) / "corrazo-odds-screen.bin";
   std::filesystem::remove(dump);
@@ -397,6 +397,74 @@ TEST(EndPlay, ClosingAnimationEndsWithTheSmallCircleOnBlack) {
   EXPECT_EQ(run.pixel(325, 158), 0);  // the centre dot is gone
   EXPECT_EQ(run.pixel(332, 158), 15);
   for (const PlaneImage& p : game.pictures) EXPECT_TRUE(p.bytes.empty());
+}
+
+}  // namespace
+}  // namespace zelvoria
+
+namespace zelvoria {
+namespace {
+
+// One whole session: two spins, the odds screen, Reset Score, then Esc;
+// the screens are dumped on the way.
+TEST(WholeGame, PlaysOpensTheOddsResetsTheScoreAndQuits) {
+  const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "corrazo-game";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  auto dump = [&](const char* name) { return "dump " + (dir / name).string() + "\n"; };
+  const std::string script = "wait 1\n" + dump("start") +
+                             "key Enter\nwait 20\nkey Enter\nwait 20\n" + dump("played") +
+                             "key o\nwait 1\n" + dump("odds") + "click 418 190\nwait 1\n" +
+                             dump("reset") + "key Esc\nwait 60\n";
+  const Play play(script, [](testing::TestDrive& d) {
+    SpeakerOn(d);
+    d.put("HISCORE.KVT", "90    ");
+  });
+  ASSERT_EQ(play.stop, StopReason::kProgramEnd);
+  auto screen = [&](const char* name) {
+    const std::string bytes = testing::FileBytes(dir / name);
+    EXPECT_EQ(bytes.size(), 640u * 350u) << name;
+    return bytes;
+  };
+  auto at = [](const std::string& s, int x, int y) {
+    return static_cast<int>(s[static_cast<std::size_t>(y * 640 + x)]);
+  };
+  const std::string start = screen("start");
+  const std::string played = screen("played");
+  const std::string odds = screen("odds");
+  const std::string reset = screen("reset");
+  // The machine at the start: Spin face, message panel, high-score panel.
+  EXPECT_EQ(at(start, 460, 88), 5);
+  EXPECT_EQ(at(start, 400, 250), 9);
+  // Two spins changed the message line and the totals, nothing left of
+  // the machine screen.
+  EXPECT_NE(start, played);
+  EXPECT_EQ(at(played, 460, 88), 5);
+  // The odds panel covers the machine.
+  EXPECT_EQ(at(odds, 100, 100), 5);
+  EXPECT_EQ(at(odds, 460, 88), 5);
+  // After the reset the machine screen is back; only the high-score line
+  // (row 3, columns 59-64) changed, from $90 to $25.
+  int outside = 0, inside = 0;
+  for (int y = 0; y < 350; ++y) {
+    for (int x = 0; x < 640; ++x) {
+      if (at(reset, x, y) == at(played, x, y)) continue;
+      const bool line = x >= 464 && x < 512 && y >= 28 && y < 42;
+      ++(line ? inside : outside);
+    }
+  }
+  EXPECT_EQ(outside, 0);
+  EXPECT_GT(inside, 0);
+  EXPECT_EQ(play.game().values.HighScore, 25);
+  // Two spins of 60 ticks, the Exit press's tick, and the closing chirps.
+  EXPECT_GE(play.count(kTick), 121);
+  const auto tones = play.run->tones();
+  ASSERT_FALSE(tones.empty());
+  // The closing animation ends with effect 2, whose last tone is 338.
+  EXPECT_EQ(tones.back(), "338 0.213");
+  // The reset wrote " 25"; a final total above 25 then beat it.
+  const int16_t total = play.game().values.GrandTotal;
+  EXPECT_EQ(play.run->drive().bytes("HISCORE.KVT"), total > 25 ? HighScoreRecord(total) : " 25   ");
 }
 
 }  // namespace
