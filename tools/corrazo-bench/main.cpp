@@ -22,7 +22,10 @@
 #include "platform/machine.h"
 #include "platform/machine_stop.h"
 #include "platform/sdl/sdl_host.h"
-#include "slots/corrazo.h"
+#include "slots/corrazo_game.h"
+#include "slots/machine_screen.h"
+#include "slots/reels.h"
+#include "slots/start_and_end.h"
 
 namespace {
 
@@ -115,15 +118,21 @@ int main() {
     SDL_PushEvent(&quit);
   });
   const std::filesystem::path pictures = ZELVORIA_SLOTS_PICTURES;
+  CorrazoGame game(machine, [&](std::string_view name) {
+    return ReadSuiteFile(pictures, name, kLargestSuitePicture);
+  });
   try {
-    RunCorrazo(machine, [&](std::string_view name) {
-      return ReadSuiteFile(pictures, name, kLargestSuitePicture);
-    });
+    SlotStartUp(game);
+    SlotCommandLoop(game);
   } catch (const MachineStop&) {
   }
   player.join();
+  const auto& stops = game.stops;
+  const int rule =
+      PayoutRule(StripSymbol(0, stops[0]), StripSymbol(1, stops[1]), StripSymbol(2, stops[2]), 0);
   std::printf("wait  processor %.2f %% of one core (waiting for a command, 10 s)\n",
               100 * wait_share);
-  std::printf("spin  %.2f s (Enter, speaker on, 33 MHz machine)\n", spin_seconds);
+  std::printf("spin  %.2f s (Enter, speaker on, 33 MHz machine; stops %d %d %d, payout rule %d)\n",
+              spin_seconds, stops[0], stops[1], stops[2], rule);
   return 0;
 }
