@@ -2,14 +2,12 @@
 
 #include <cstddef>
 
+#include "platform/video/ega.h"
+
 namespace zelvoria {
 
 namespace {
 
-constexpr uint16_t kSequencerIndex = 0x3C4;
-constexpr uint16_t kSequencerData = 0x3C5;
-constexpr uint16_t kGraphicsIndex = 0x3CE;
-constexpr uint16_t kGraphicsData = 0x3CF;
 constexpr uint8_t kMapMask = 2;
 constexpr uint8_t kBitMask = 8;
 constexpr int kBytesPerRow = 80;
@@ -23,13 +21,13 @@ class AdapterMasks {
     bitMask(0xFF);
   }
   void mapMask(uint8_t planes) {
-    machine_.outPort(kSequencerIndex, kMapMask);
-    machine_.outPort(kSequencerData, planes);
+    machine_.outPort(Ega::kSequencerIndexPort, kMapMask);
+    machine_.outPort(Ega::kSequencerDataPort, planes);
   }
   void bitMask(uint8_t mask) {
     if (mask == bit_mask_) return;
-    machine_.outPort(kGraphicsIndex, kBitMask);
-    machine_.outPort(kGraphicsData, mask);
+    machine_.outPort(Ega::kGraphicsIndexPort, kBitMask);
+    machine_.outPort(Ega::kGraphicsDataPort, mask);
     bit_mask_ = mask;
   }
 
