@@ -14,6 +14,11 @@ packages=(
   netpbm imagemagick   # independent PCX decoders that check our picture files
   xvfb                 # a display for trying the window host without a screen
   sox                  # checks the WAV files of tools/sound-wav (levels, lengths)
+  libinih-dev          # reads the window programs' settings file (INI)
+  desktop-file-utils   # desktop-file-validate checks the menu entries
+  appstream            # appstreamcli validate checks the metainfo
+  dpkg-dev file        # cpack -G DEB finds the package's dependencies with dpkg-shlibdeps
+  man-db               # man -l checks that the manual pages render
 )
 missing=()
 for p in "${packages[@]}"; do

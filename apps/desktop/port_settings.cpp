@@ -149,12 +149,10 @@ SettingsRead parsePortSettings(const std::string& text, const std::string& name)
   SettingsRead read;
   read.found = true;
   read.problems = std::move(parse.problems);
-  if (first_error > 0 &&
-      std::find(parse.problem_lines.begin(), parse.problem_lines.end(), first_error) ==
-          parse.problem_lines.end()) {
-    read.problems.insert(read.problems.begin(),
-                         name + " line " + std::to_string(first_error) +
-                             ": not a [section] or a 'name = value' line");
+  if (first_error > 0 && std::find(parse.problem_lines.begin(), parse.problem_lines.end(),
+                                   first_error) == parse.problem_lines.end()) {
+    read.problems.insert(read.problems.begin(), name + " line " + std::to_string(first_error) +
+                                                    ": not a [section] or a 'name = value' line");
   } else if (first_error < 0) {
     read.problems.push_back(name + ": cannot be read");
   }
@@ -214,8 +212,7 @@ void writePortSettings(const fs::path& file, const PortSettings& settings) {
   std::error_code error;
   if (file.has_parent_path()) fs::create_directories(file.parent_path(), error);
   if (error) {
-    throw std::runtime_error("cannot make " + file.parent_path().string() + ": " +
-                             error.message());
+    throw std::runtime_error("cannot make " + file.parent_path().string() + ": " + error.message());
   }
   fs::path partial = file;
   partial += ".partial";

@@ -34,8 +34,8 @@ void writeRgbPng(const fs::path& path, const RgbPicture& picture) {
   image.width = static_cast<png_uint_32>(picture.width);
   image.height = static_cast<png_uint_32>(picture.height);
   image.format = PNG_FORMAT_RGB;
-  const bool written = png_image_write_to_file(&image, path.string().c_str(), 0,
-                                               picture.rgb.data(), picture.width * 3, nullptr) != 0;
+  const bool written = png_image_write_to_file(&image, path.string().c_str(), 0, picture.rgb.data(),
+                                               picture.width * 3, nullptr) != 0;
   const std::string reason = image.message;
   png_image_free(&image);
   if (!written) throw std::runtime_error("cannot write " + path.string() + ": " + reason);
