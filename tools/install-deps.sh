@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and testing the suite need.
-# Run as root (or through sudo) on Debian 12.
+# Run it as root or as a user with sudo on Debian 12: it installs only what
+# is missing, through sudo when it is not root.
 set -euo pipefail
 packages=(
   build-essential cmake pkg-config clang
@@ -26,7 +27,13 @@ for p in "${packages[@]}"; do
 done
 if ((${#missing[@]})); then
   SUDO=""
-  [ "$(id -u)" -eq 0 ] || SUDO=sudo
+  if [ "$(id -u)" -ne 0 ]; then
+    if ! command -v sudo >/dev/null; then
+      echo "install-deps: missing ${missing[*]}; run this script as root (there is no sudo)" >&2
+      exit 1
+    fi
+    SUDO=sudo
+  fi
   $SUDO apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${missing[@]}"
 fi
