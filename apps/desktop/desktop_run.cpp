@@ -29,6 +29,7 @@ DesktopRun prepareDesktopRun(const std::vector<std::string>& args, const Environ
       run.messages.push_back("using the default settings; " +
                              tildePath(run.folders.settings_file, env) +
                              " is left as it is until it is mended or removed");
+      run.notice = "default settings: " + tildePath(run.folders.settings_file, env) + " is damaged";
     }
   }
   run.settings = run.file_settings;
@@ -41,6 +42,8 @@ DesktopRun prepareDesktopRun(const std::vector<std::string>& args, const Environ
     if (run.first_start) {
       run.messages.push_back("drive C: is " + tildePath(run.folders.drive_c, env) +
                              " (made now; --c DIR names another)");
+      const std::string where = "drive C: is " + tildePath(run.folders.drive_c, env);
+      run.notice = run.notice.empty() ? where : where + "; " + run.notice;
     }
   }
   if (!namesOption(rest, "--mhz")) run.options.machine.mhz = run.settings.mhz;

@@ -22,6 +22,9 @@ struct DesktopRun {
   bool save_settings = false;         // the file was sound (or missing) and may be written
   bool first_start = false;           // drive C:'s home was made now
   std::vector<std::string> messages;  // for the user, one line each
+  // The most needful of them, short, for the window's title: where drive C:
+  // was made, or that the settings file was not used. Empty when all is well.
+  std::string notice;
 };
 
 // Throws OptionError for a bad command line and std::runtime_error when

@@ -51,8 +51,7 @@ int LaunchInWindow(std::string_view name, const std::vector<std::string>& args) 
   for (const std::string& message : run.messages) complain(name, message);
   try {
     SdlHost host(windowSettingsFor(run, env));
-    if (run.first_start)
-      host.showNotice("drive C: is " + tildePath(options.machine.drive_c, env), 20.0);
+    if (!run.notice.empty()) host.showNotice(run.notice, 20.0);
     if (!host.audioError().empty()) complain(name, host.audioError());
     std::optional<StopReason> thrown;
     {

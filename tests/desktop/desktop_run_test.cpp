@@ -43,11 +43,13 @@ TEST_F(DesktopRunTest, TheFirstStartMakesDriveCAndSaysWhere) {
   ASSERT_EQ(first.messages.size(), 1u);
   EXPECT_EQ(first.messages[0],
             "drive C: is ~/.local/share/zelvoria/C (made now; --c DIR names another)");
+  EXPECT_EQ(first.notice, "drive C: is ~/.local/share/zelvoria/C");
   EXPECT_TRUE(fs::is_empty(cwd_)) << "nothing lands in the current folder";
 
   const DesktopRun second = prepare({"stackrum"});
   EXPECT_FALSE(second.first_start);
   EXPECT_TRUE(second.messages.empty());
+  EXPECT_EQ(second.notice, "");
 }
 
 TEST_F(DesktopRunTest, DashCChoosesAnotherDriveAndMakesNoHome) {
@@ -103,6 +105,11 @@ TEST_F(DesktopRunTest, ADamagedFileIsReportedUsedAsDefaultsAndNotOverwritten) {
   EXPECT_FALSE(run.save_settings);
   ASSERT_GE(run.messages.size(), 2u);
   EXPECT_NE(run.messages[0].find("line 2: width = huge"), std::string::npos) << run.messages[0];
+  EXPECT_EQ(run.notice,
+            "drive C: is ~/.local/share/zelvoria/C; default settings: "
+            "~/.config/zelvoria/zelvoria.ini is damaged");
+  EXPECT_EQ(prepare({"stackrum"}).notice,
+            "default settings: ~/.config/zelvoria/zelvoria.ini is damaged");
   EXPECT_EQ(saveSettings(run, settingsToKeep(run, 5, 5, 640, 480, false, true)), "");
   std::ifstream in(settingsFile());
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), damaged);
