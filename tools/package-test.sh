@@ -55,7 +55,7 @@ play() {  # play RUNNER PROGRAM
     status=$?
   if [ "$status" -ne 0 ] && [ "$status" -ne 3 ]; then
     fail "$1 $2 ended with $status: $(cat "$scratch/$2.out")"
-  elif ! cmp -s "$scratch/$2.png" "$here/$build/packaging/screenshots/$2.png"; then
+  elif ! cmp -s "$scratch/$2.png" "$here/$build/packaging/samples/$2.png"; then
     fail "$1 $2 does not show what the build tree's runner showed"
   fi
 }

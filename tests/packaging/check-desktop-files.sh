@@ -2,7 +2,7 @@
 # Runs the desktop's own checkers on the generated files of a build:
 #   check-desktop-files.sh BUILD/packaging
 # menu entries (desktop-file-validate), metainfo (appstreamcli), manual pages
-# (man must render them without a warning) and the icons' sizes.
+# (man must render them without a warning), the icons' and screenshots' sizes.
 set -euo pipefail
 dir=$1
 failed=0
@@ -32,6 +32,14 @@ for png in "$dir"/icons/hicolor/*/apps/*.png; do
   want="${side/x/ x }"
   file "$png" | grep -q "PNG image data, $want, 8-bit/color RGBA" ||
     fail "$png is not a $side RGBA PNG: $(file -b "$png")"
+done
+
+# The metainfo's screenshots: the 4:3 picture of each sample run.
+for shot in "$dir"/screenshots/*.png; do
+  [ -e "$shot" ] || continue
+  file "$shot" | grep -q 'PNG image data, 640 x 480' || fail "$shot is not 640 x 480"
+  name=$(basename "$shot")
+  grep -q "/$name</image>" "$dir"/metainfo/*.metainfo.xml || fail "the metainfo does not show $name"
 done
 
 if ((failed)); then exit 1; fi
