@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/sdl/sdl_host.h"
+#include "tests/sdl/sdl_test_events.h"
 
 namespace zelvoria {
 namespace {
@@ -24,15 +25,6 @@ class SdlHostDesktopTest : public ::testing::Test {
     return settings;
   }
 };
-
-void pushKey(SDL_Scancode code, Uint16 mod) {
-  SDL_Event event{};
-  event.type = SDL_KEYDOWN;
-  event.key.state = SDL_PRESSED;
-  event.key.keysym.scancode = code;
-  event.key.keysym.mod = mod;
-  SDL_PushEvent(&event);
-}
 
 int keyDowns(const std::vector<InputEvent>& events) {
   int count = 0;
