@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Unpacks the Debian source package of libadplug into DIR (the web build
+# compiles the FM card's core from it). Uses a private apt list of deb-src
+# entries, so the system's sources stay as they are. Does nothing when DIR
+# already holds it.
+set -euo pipefail
+dir=${1:?usage: fetch-adplug-source.sh DIR}
+[ -f "$dir/src/nukedopl.c" ] && exit 0
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$work/lists/partial"
+cat > "$work/adplug.sources" <<'LIST'
+Types: deb-src
+URIs: http://deb.debian.org/debian
+Suites: bookworm
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+LIST
+apt_options=(-o Dir::Etc::SourceList="$work/adplug.sources" -o Dir::Etc::SourceParts=/nonexistent
+             -o Dir::State::Lists="$work/lists" -o Debug::NoLocking=1 -qq)
+apt-get "${apt_options[@]}" update
+(cd "$work" && apt-get "${apt_options[@]}" source --download-only adplug >/dev/null 2>&1)
+rm -rf "$dir"
+mkdir -p "$(dirname "$dir")"
+dpkg-source -x "$work"/adplug_*.dsc "$dir" >/dev/null
+[ -f "$dir/src/nukedopl.c" ] || { echo "adplug source lacks src/nukedopl.c" >&2; exit 1; }
