@@ -13,7 +13,10 @@ extern "C" {
 void zv_host_open();
 void zv_host_close();
 double zv_now_ms();
-void zv_show(const uint8_t* rgba);
+// Shows the picture; the pointer laid over it has its hot spot at (`x`, `y`)
+// and its 16 x 16 box starts `hot_x`, `hot_y` to the left and above, when
+// `pointer_shown`.
+void zv_show(const uint8_t* rgba, int pointer_shown, int x, int y, int hot_x, int hot_y);
 // Suspends the program while the browser runs, for up to `ms` or until
 // input arrives (0: only what is already pending). Async.
 void zv_wait(double ms);
@@ -29,6 +32,8 @@ namespace {
 // The longest the program may hold the page without letting it paint and
 // take events: about one frame.
 constexpr double kLongestHoldSeconds = 0.016;
+// How much later than asked the host wakes from a wait for input.
+constexpr double kTimerSlackSeconds = 0.001;
 // While sound plays the host wakes this often to hand over more of it.
 constexpr double kAudioWakeSeconds = WebHost::kAudioLeadSeconds / 2;
 // Sound is handed over in pieces of at most this much; a longer gap (a
@@ -61,7 +66,9 @@ void WebHost::present(const Frame& frame) {
     rgba_[i * 4 + 2] = static_cast<uint8_t>(colour);
     rgba_[i * 4 + 3] = 0xFF;
   }
-  zv_show(rgba_.data());
+  const PointerImage& pointer = frame.pointer;
+  zv_show(rgba_.data(), pointer.visible ? 1 : 0, pointer.x, pointer.y, pointer.hot_x,
+          pointer.hot_y);
   yieldIfLong();
 }
 
@@ -76,6 +83,9 @@ void WebHost::idle(IdleReason /*reason*/, double wake_at) {
   while (!stopRequested() && !browserInputWaiting()) {
     double left_s = wake_at - now();
     if (left_s <= 0.0) break;
+    // The browser's timers may fire a little before their time; asking
+    // for a bit more saves a second, short wait on every clock tick.
+    left_s += kTimerSlackSeconds;
     if (sounding_until_ > now()) left_s = std::min(left_s, kAudioWakeSeconds);
     yieldToBrowser(left_s);
     pumpAudio();

@@ -19,6 +19,8 @@ mergeInto(LibraryManager.library, {
     syncTimer: null,
     syncing: null,
     layoutBuffer: 0,
+    keyText: 0,        // room for a key event's code and key texts
+    pointer: null,     // the pointer's hot spot and box on the picture, when shown
 
     setUp: function() {
       if (ZvHost.canvas) return;
@@ -30,6 +32,7 @@ mergeInto(LibraryManager.library, {
       ZvHost.image = ZvHost.picture.getContext('2d').createImageData(640, 350);
       ZvHost.enlarged = document.createElement('canvas');
       ZvHost.layoutBuffer = _malloc(6 * 4);
+      ZvHost.keyText = _malloc(2 * 64);
       new ResizeObserver(ZvHost.resize).observe(canvas);
       window.addEventListener('keydown', ZvHost.keyDown, true);
       canvas.addEventListener('mousemove', ZvHost.mouse);
@@ -93,8 +96,13 @@ mergeInto(LibraryManager.library, {
         return;
       }
       if (!ZvHost.open) return;
-      var taken = ccall('zelvoria_key_down', 'number', ['string', 'string', 'number'],
-                        [e.code, e.key, ZvHost.modifiers(e)]);
+      // Called straight, not through ccall: while the program is suspended
+      // ccall would take this call for one that suspended and tie the
+      // program's completion to it.
+      var code = ZvHost.keyText, key = ZvHost.keyText + 64;
+      stringToUTF8(e.code || '', code, 64);
+      stringToUTF8(e.key || '', key, 64);
+      var taken = _zelvoria_key_down(code, key, ZvHost.modifiers(e));
       if (taken) {
         e.preventDefault();
         e.stopPropagation();
@@ -181,8 +189,42 @@ mergeInto(LibraryManager.library, {
       var samples = new Float32Array(count);
       var at = ptr >> 1;
       for (var i = 0; i < count; ++i) samples[i] = HEAP16[at + i] / 32768;
+      if (sounding) ++Module['zelvoriaHost'].soundingPushed;
       // More than three leads queued: the sound fell behind, drop the oldest.
       ZvHost.speaker.port.postMessage({ samples: samples, most: 3 * 960 }, [samples.buffer]);
+    },
+
+    // Marks the drive changed whenever a file or folder under `folder` is
+    // written, truncated, renamed, made or removed (the file system's own
+    // change hooks exist only in its debug build).
+    watchDrive: function(folder) {
+      var under = function(path) {
+        if (typeof path !== 'string') return false;
+        var full = path.charAt(0) === '/' ? path : FS.cwd() + '/' + path;
+        return full === folder || full.indexOf(folder + '/') === 0;
+      };
+      var watch = function(name, changes) {
+        var original = FS[name];
+        FS[name] = function() {
+          if (changes.apply(null, arguments)) ZvHost.markDirty();
+          return original.apply(FS, arguments);
+        };
+      };
+      var byPath = function(path) { return under(path); };
+      var byStream = function(stream) { return stream && under(stream.path); };
+      watch('write', byStream);
+      watch('ftruncate', function(fd) { var stream = FS.getStream(fd); return byStream(stream); });
+      watch('truncate', function(path) { return typeof path === 'string' ? under(path) : false; });
+      watch('rename', function(from, to) { return under(from) || under(to); });
+      watch('unlink', byPath);
+      watch('rmdir', byPath);
+      watch('mkdir', byPath);
+      watch('open', function(path, flags) {
+        // Creating or emptying a file changes the drive even with no write.
+        var changing = typeof flags === 'string' ? /[wa+]/.test(flags)
+                                                 : (flags & ({{{ cDefine('O_CREAT') }}} | {{{ cDefine('O_TRUNC') }}})) !== 0;
+        return changing && under(path);
+      });
     },
 
     markDirty: function() {
@@ -231,7 +273,8 @@ mergeInto(LibraryManager.library, {
   },
 
   zv_show__deps: ['$ZvHost'],
-  zv_show: function(rgba) {
+  zv_show: function(rgba, pointerShown, x, y, hotX, hotY) {
+    ZvHost.pointer = pointerShown ? { x: x, y: y, left: x - hotX, top: y - hotY } : null;
     ZvHost.image.data.set(HEAPU8.subarray(rgba, rgba + 640 * 350 * 4));
     ZvHost.picture.getContext('2d').putImageData(ZvHost.image, 0, 0);
     ZvHost.redraw();
@@ -284,15 +327,7 @@ mergeInto(LibraryManager.library, {
       FS.mount(IDBFS, {}, folder);
       FS.syncfs(true, function(error) {
         if (error) err('drive C: not read: ' + error);
-        var write = FS.tracking.openFlags.WRITE;
-        var under = function(p) { return p && p.indexOf(folder + '/') === 0; };
-        FS.trackingDelegate['onOpenFile'] = function(p, flags) {
-          if ((flags & write) && under(p)) ZvHost.markDirty();
-        };
-        FS.trackingDelegate['onCloseFile'] = function(p) { if (under(p)) ZvHost.markDirty(); };
-        FS.trackingDelegate['onMovePath'] = function(p) { if (under(p)) ZvHost.markDirty(); };
-        FS.trackingDelegate['onDeletePath'] = function(p) { if (under(p)) ZvHost.markDirty(); };
-        FS.trackingDelegate['onMakeDirectory'] = function(p) { if (under(p)) ZvHost.markDirty(); };
+        ZvHost.watchDrive(folder);
         wakeUp(error ? 0 : 1);
       });
     });
@@ -307,7 +342,9 @@ mergeInto(LibraryManager.library, {
       toggleFullscreen: ZvHost.toggleFullscreen,
       startAudio: ZvHost.startAudio,
       picture: function() { return ZvHost.picture; },
+      pointer: function() { return ZvHost.pointer; },
       audioLatency: null,
+      soundingPushed: 0,  // pieces of sound that were not silent, handed to Web Audio
     };
     ZvHost.setUp();
   },

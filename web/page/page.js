@@ -13,8 +13,7 @@ var page = {
   running: null,     // name of the program that runs, or null
   finished: null,    // resolves when it has ended
   ready: false,
-  startedAt: performance.now(),
-  readyAfterMs: null,
+  readyAfterMs: null,  // from the start of the page's navigation
 };
 
 function status(text) {
@@ -167,7 +166,7 @@ function wireButtons() {
 var Module = {
   onZelvoriaReady: function() {
     page.ready = true;
-    page.readyAfterMs = performance.now() - page.startedAt;
+    page.readyAfterMs = performance.now();
     showRunning();
     status('Choose a program.');
     var wanted = new URLSearchParams(location.search).get('program');
