@@ -57,7 +57,7 @@ double WebHost::now() const {
 }
 
 void WebHost::present(const Frame& frame) {
-  std::array<uint8_t, kScreenWidth * kScreenHeight> pixels = frame.pixels;
+  std::array<uint8_t, kScreenWidth* kScreenHeight> pixels = frame.pixels;
   compositePointer(frame.pointer, pixels);
   for (std::size_t i = 0; i < pixels.size(); ++i) {
     const uint32_t colour = frame.palette[pixels[i] & 0x0F];
@@ -133,7 +133,8 @@ void WebHost::pumpAudio() {
   const double at = now();
   const auto due = static_cast<int64_t>(std::floor((at + kAudioLeadSeconds) * kAudioRate));
   while (samples_rendered_ < due) {
-    const auto count = static_cast<std::size_t>(std::min(due - samples_rendered_, kLongestPushSamples));
+    const auto count =
+        static_cast<std::size_t>(std::min(due - samples_rendered_, kLongestPushSamples));
     chunk_.assign(count, 0);
     audio_source_->render(chunk_.data(), count);
     samples_rendered_ += static_cast<int64_t>(count);

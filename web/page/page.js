@@ -8,6 +8,9 @@ var TITLES = {
   corrazo: 'Corrazo', kivetra: 'Kivetra',
 };
 var DRIVE = '/c';
+// What the runner's exit statuses mean on the page (a restart of the
+// computer simply ends the program: the page is the computer).
+var ENDINGS = { 0: 'ended', 2: 'is not in this build', 4: 'restarted the computer' };
 
 var page = {
   running: null,     // name of the program that runs, or null
@@ -61,7 +64,7 @@ function start(name) {
       .then(function(code) {
         page.running = null;
         showRunning();
-        status((TITLES[name] || name) + ' ended' + (code ? ' (status ' + code + ')' : '') + '.');
+        status((TITLES[name] || name) + ' ' + (ENDINGS[code] || 'ended (status ' + code + ')') + '.');
         return code;
       });
   });
