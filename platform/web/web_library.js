@@ -29,7 +29,9 @@ mergeInto(LibraryManager.library, {
       ZvHost.picture = document.createElement('canvas');
       ZvHost.picture.width = 640;
       ZvHost.picture.height = 350;
-      ZvHost.image = ZvHost.picture.getContext('2d').createImageData(640, 350);
+      // Written whole at every present and read back only by tests.
+      ZvHost.image = ZvHost.picture.getContext('2d', { willReadFrequently: true })
+                       .createImageData(640, 350);
       ZvHost.enlarged = document.createElement('canvas');
       ZvHost.layoutBuffer = _malloc(6 * 4);
       ZvHost.keyText = _malloc(2 * 64);

@@ -425,6 +425,30 @@ async function main() {
     const outside = await page.evaluate(() => FS.analyzePath('/OUTSIDE.TXT').exists || FS.analyzePath('/c/OUTSIDE.TXT').exists);
     check('a zip entry outside the drive is left out', !outside);
 
+    // A file written on the drive (as a program's writes go, through the
+    // file system's open and write) is stored without being asked.
+    await page.evaluate(() => FS.writeFile('/c/SCORE.KVT', 'written by a program'));
+    await new Promise((done) => setTimeout(done, 1500));
+    await page.reload();
+    await waitUntil(page, () => typeof page !== 'undefined' && page.ready);
+    const stored = await page.evaluate(() => {
+      try { return new TextDecoder().decode(FS.readFile('/c/SCORE.KVT')); } catch { return null; }
+    });
+    check('a file written on drive C: is stored by itself', stored === 'written by a program',
+          JSON.stringify(stored));
+
+    // Full screen from the button, back with the key.
+    await page.click('#fullscreen');
+    const full = await page.waitForFunction(() => document.fullscreenElement !== null, { timeout: 3000 })
+      .then(() => true, () => false);
+    check('the button shows the picture full screen', full);
+    await page.keyboard.down('Alt');
+    await page.keyboard.press('Enter');
+    await page.keyboard.up('Alt');
+    const left = await page.waitForFunction(() => document.fullscreenElement === null, { timeout: 3000 })
+      .then(() => true, () => false);
+    check('Alt+Enter leaves full screen', full && left);
+
     // What the browser alone takes for a page woken once per clock tick, in
     // the same tab, next to the share of the waiting test card.
     await page.goto(`http://127.0.0.1:${testServer.address().port}/idle-baseline.html`);
