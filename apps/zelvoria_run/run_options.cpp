@@ -170,7 +170,7 @@ std::string programName(const std::string& word) {
   const std::string name = lowerCase(word);
   if (!isKnownProgram(name)) {
     throw OptionError("unknown program '" + word +
-                      "' (testcard, stackrum, dorvane, corrazo or kivetra)");
+                      "' (shell, testcard, stackrum, dorvane, corrazo or kivetra)");
   }
   return name;
 }
@@ -268,7 +268,8 @@ LaunchOptions parseLaunchOptions(const std::vector<std::string>& args, const Loc
 std::string runUsage() {
   return "usage: zelvoria-run PROGRAM [options]\n"
          "Runs a program of the suite without a window, on a virtual clock.\n"
-         "PROGRAM: testcard, stackrum, dorvane, corrazo or kivetra (any case).\n"
+         "PROGRAM: shell (the start menu), testcard, stackrum, dorvane, corrazo or\n"
+         "kivetra (any case).\n"
          "  --c DIR             folder that is drive C: (default: the current folder)\n"
          "  --cwd DOSPATH       start-up folder (default: C:\\)\n"
          "  --date MM-DD-YYYY   start date (default: today)\n"
@@ -289,8 +290,9 @@ std::string runUsage() {
 std::string launchUsage() {
   return "usage: zelvoria [PROGRAM] [options]\n"
          "Runs a program of the suite in a window (Alt+Enter: full screen).\n"
-         "PROGRAM: stackrum (default), testcard, dorvane, corrazo or kivetra.\n"
-         "  --c DIR             folder that is drive C: (default: the current folder)\n"
+         "PROGRAM: shell (the start menu, default), testcard, stackrum, dorvane,\n"
+         "corrazo or kivetra.\n"
+         "  --c DIR             folder that is drive C: (default: see below)\n"
          "  --cwd DOSPATH       start-up folder (default: C:\\)\n"
          "  --mhz N             processor rating (default: 33)\n"
          "  --no-mouse          no mouse driver\n"

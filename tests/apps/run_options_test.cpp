@@ -151,7 +151,7 @@ TEST(RunOptions, BadCommandLinesAreRefusedWithTheBadWord) {
 
 TEST(LaunchOptions, DefaultProgramAndSharedOptions) {
   const LaunchOptions defaults = parseLaunchOptions({}, kLocal, scratchFolder());
-  EXPECT_EQ(defaults.program, "stackrum");
+  EXPECT_EQ(defaults.program, "shell");
   EXPECT_EQ(defaults.machine.drive_c, scratchFolder());
   EXPECT_EQ(defaults.machine.start_year, 1994);
   EXPECT_EQ(defaults.machine.start_seconds, 13 * 3600 + 5 * 60 + 9);
