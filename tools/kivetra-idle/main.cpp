@@ -3,7 +3,6 @@
 // processor time over wall time while the command loop waits for input,
 // over 10 s; Esc then ends the program (which only the command loop takes).
 #include <SDL.h>
-#include <sys/resource.h>
 
 #include <chrono>
 #include <cstdio>
@@ -15,32 +14,14 @@
 #include "platform/machine_stop.h"
 #include "platform/sdl/sdl_host.h"
 #include "switcher/kivetra.h"
+#include "tools/bench-common/window_bench.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-double ProcessSeconds() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-         static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
-void PushText(const char* text) {
-  SDL_Event event{};
-  event.type = SDL_TEXTINPUT;
-  std::snprintf(event.text.text, sizeof event.text.text, "%s", text);
-  SDL_PushEvent(&event);
-}
-
-void PushKey(SDL_Scancode code, SDL_Keycode sym) {
-  SDL_Event event{};
-  event.type = SDL_KEYDOWN;
-  event.key.keysym.scancode = code;
-  event.key.keysym.sym = sym;
-  SDL_PushEvent(&event);
-}
+using zelvoria::bench::ProcessSeconds;
+using zelvoria::bench::PushKey;
+using zelvoria::bench::PushText;
 
 // The share of one core the process used over `seconds` of wall time.
 double ShareOver(int seconds) {
