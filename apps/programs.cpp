@@ -6,9 +6,20 @@
 #include "apps/testcard/testcard.h"
 #include "blocks/stackrum.h"
 #include "platform/machine.h"
+#include "shell/shell.h"
 #include "switcher/kivetra.h"
 
 namespace zelvoria {
+
+const std::vector<SuiteProgram>& suitePrograms() {
+  static const std::vector<SuiteProgram> programs = {
+      {"dorvane", "Dorvane", "Desk calendar: reminders, alarms, quotes and a clock"},
+      {"stackrum", "Stackrum", "Falling blocks: ten levels, music and a top-ten table"},
+      {"corrazo", "Corrazo", "Slot machine: fruit reels, payouts and a high score"},
+      {"kivetra", "Kivetra", "Start-up files: switch AUTOEXEC.BAT and CONFIG.SYS", true},
+  };
+  return programs;
+}
 
 int runProgram(const std::string& name, Machine& machine) {
   std::string lower = name;
@@ -21,6 +32,12 @@ int runProgram(const std::string& name, Machine& machine) {
   if (lower == "stackrum") {
     RunStackrum(machine);
     return 0;
+  }
+  if (lower == "shell") {
+    const ShellPrograms programs{suitePrograms(), [&machine](const std::string& program) {
+                                   return runProgram(program, machine);
+                                 }};
+    RunShell(machine, programs);
   }
   if (lower == "kivetra") {
     RunKivetra(machine);
