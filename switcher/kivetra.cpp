@@ -37,9 +37,9 @@ void StartKivetra(KivetraRun& run) {
   Machine& machine = run.machine;
   run.delay_count = SwitcherDelayCount(CpuMhz(machine, CpuType(machine)));
 
-  std::string drive;
+  std::string drive = " :";
   run.files.CurrentDrive(drive);
-  run.home_drive = std::string(1, drive.empty() ? 'C' : drive[0]) + ":";
+  run.home_drive = drive;
   std::string folder(64, '\0');
   int length = 0;
   run.files.CurrentDir(folder, length);

@@ -2,6 +2,7 @@
 // and the folder it leaves current.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,23 @@ TEST(CandidateListTest, TheStartUpFolderIsCurrentAgainAfterTheSearch) {
   // The settings files are read from the start-up folder.
   EXPECT_TRUE(run.drive.exists("TOOLS/KIV/SOUNDNF.KVT"));
   EXPECT_TRUE(run.drive.exists("TOOLS/KIV/VIEWEDIT.KVT"));
+}
+
+TEST(CandidateListTest, AStartUpFolderThatIsGoneEndsTheProgram) {
+  SwitcherSetup setup;
+  setup.start_dir = "C:\\KIV";
+  SwitcherRun run("wait 0.5\ntype a\nwait 3\n", setup, [](TestDrive& d) {
+    d.folder("KIV");
+    d.put("AUTOEXEC.BAT", "x");
+  });
+  const StopReason reason = run.go([&] {
+    StartKivetra(*run.run);
+    std::filesystem::remove_all(run.drive.root() / "KIV");
+    ShowSwitcherBackground(*run.run);
+    BuildSwitcherScreen(*run.run);
+  });
+  EXPECT_EQ(reason, StopReason::kProgramEnd);
+  EXPECT_EQ(run.drive.bytes("AUTOEXEC.BAT"), "x");
 }
 
 }  // namespace

@@ -171,6 +171,18 @@ TEST(SwitcherScreenTest, EscAndTheMiddleButtonEndTheProgramWithEffectTwo) {
   }
 }
 
+TEST(SwitcherScreenTest, SoundOffSilencesEveryEffect) {
+  SwitcherRun run(kAutoexec + "key down\nwait 0.3\nclick 225 250\nwait 0.3\nkey esc\nwait 1\n", {},
+                  [](TestDrive& d) {
+                    d.put("AUTOEXEC.BAT", "x");
+                    d.put("AUTOEXEC.BA1", "y");
+                    d.put("SOUNDNF.KVT", "1" + std::string(81, ' '));
+                  });
+  EXPECT_EQ(run.program(), StopReason::kProgramEnd);
+  EXPECT_EQ(run.run->sound_off, 1);
+  EXPECT_TRUE(run.tones().empty());
+}
+
 TEST(SwitcherScreenTest, SelectAsksTheFirstQuestionAgain) {
   SwitcherRun run(kAutoexec + "type s\nwait 0.5\ntype c\nwait 0.5\n", {},
                   Files({"AUTOEXEC.BAT", "CONFIG.SYS", "CONFIG.001"}));

@@ -5,7 +5,6 @@
 //   moves: pictures presented per second while the piece is stepped left and
 //          right as fast as the game takes the keys, over 3 s.
 #include <SDL.h>
-#include <sys/resource.h>
 
 #include <atomic>
 #include <chrono>
@@ -17,17 +16,14 @@
 #include "platform/machine.h"
 #include "platform/machine_stop.h"
 #include "platform/sdl/sdl_host.h"
+#include "tools/bench-common/window_bench.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-double ProcessSeconds() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-         static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
+using zelvoria::bench::ProcessSeconds;
+using zelvoria::bench::PushKey;
+using zelvoria::bench::PushText;
 
 // The window host, counting presents.
 class CountingHost : public zelvoria::Host {
@@ -49,21 +45,6 @@ class CountingHost : public zelvoria::Host {
  private:
   zelvoria::SdlHost& host_;
 };
-
-void PushText(const char* text) {
-  SDL_Event event{};
-  event.type = SDL_TEXTINPUT;
-  std::snprintf(event.text.text, sizeof event.text.text, "%s", text);
-  SDL_PushEvent(&event);
-}
-
-void PushKey(SDL_Scancode code, SDL_Keycode sym) {
-  SDL_Event event{};
-  event.type = SDL_KEYDOWN;
-  event.key.keysym.scancode = code;
-  event.key.keysym.sym = sym;
-  SDL_PushEvent(&event);
-}
 
 }  // namespace
 

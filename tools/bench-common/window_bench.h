@@ -1,0 +1,35 @@
+// What the window-host benchmarks share: the process's processor time and
+// keys pushed into the window's event queue as a user would type them.
+#pragma once
+
+#include <SDL.h>
+#include <sys/resource.h>
+
+#include <cstdio>
+
+namespace zelvoria::bench {
+
+// User and system time of this process so far, in seconds.
+inline double ProcessSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+         static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+inline void PushText(const char* text) {
+  SDL_Event event{};
+  event.type = SDL_TEXTINPUT;
+  std::snprintf(event.text.text, sizeof event.text.text, "%s", text);
+  SDL_PushEvent(&event);
+}
+
+inline void PushKey(SDL_Scancode code, SDL_Keycode sym) {
+  SDL_Event event{};
+  event.type = SDL_KEYDOWN;
+  event.key.keysym.scancode = code;
+  event.key.keysym.sym = sym;
+  SDL_PushEvent(&event);
+}
+
+}  // namespace zelvoria::bench

@@ -1,0 +1,66 @@
+// Runs the switcher in the window host on a drive with a few candidates,
+// answers the first question from a second thread, and prints the
+// processor time over wall time while the command loop waits for input,
+// over 10 s; Esc then ends the program (which only the command loop takes).
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "platform/machine.h"
+#include "platform/machine_stop.h"
+#include "platform/sdl/sdl_host.h"
+#include "switcher/kivetra.h"
+#include "tools/bench-common/window_bench.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using zelvoria::bench::ProcessSeconds;
+using zelvoria::bench::PushKey;
+using zelvoria::bench::PushText;
+
+// The share of one core the process used over `seconds` of wall time.
+double ShareOver(int seconds) {
+  const double cpu_start = ProcessSeconds();
+  const auto wall_start = Clock::now();
+  std::this_thread::sleep_for(std::chrono::seconds(seconds));
+  return (ProcessSeconds() - cpu_start) /
+         std::chrono::duration<double>(Clock::now() - wall_start).count();
+}
+
+}  // namespace
+
+int main() {
+  using namespace zelvoria;
+  SdlHostSettings settings;
+  settings.audio = false;
+  SdlHost host(settings);
+  const std::filesystem::path drive = std::filesystem::temp_directory_path() / "kivetra-idle";
+  std::filesystem::create_directories(drive);
+  for (const char* name : {"AUTOEXEC.BAT", "AUTOEXEC.BA1", "AUTOEXEC.001"}) {
+    std::ofstream(drive / name) << "REM\r\n";
+  }
+  MachineConfig config;
+  config.drive_c = drive;
+  Machine machine(host, config);
+
+  double waiting_share = 0;
+  std::thread user([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    PushText("a");
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    waiting_share = ShareOver(10);
+    PushKey(SDL_SCANCODE_ESCAPE, SDLK_ESCAPE);
+  });
+  try {
+    RunKivetra(machine);
+  } catch (const MachineStop&) {
+  }
+  user.join();
+  std::printf("waiting for a command: processor %.2f %% of one core (10 s)\n", 100 * waiting_share);
+  return 0;
+}
