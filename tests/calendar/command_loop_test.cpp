@@ -318,12 +318,13 @@ TEST(Commands, KeysAndHitAreas) {
                        {"i", kIconsCommand},
                        {"q", kEditBottomLineCommand},
                        {"N", kEditBottomLineCommand},
-                       {std::string("\0;", 2).c_str(), kNoCommand},
+
                        {"r", kNoCommand},
                        {"\x1b", kNoCommand}};
   for (const Case& c : keys) EXPECT_EQ(CommandForKey(c.key), c.command) << c.key;
   EXPECT_EQ(CommandForKey(std::string("\0;", 2)), kSwitchBottomLineCommand);  // F1
   EXPECT_EQ(CommandForKey(std::string("\0<", 2)), kEditBottomLineCommand);    // F2
+  EXPECT_EQ(CommandForKey(std::string("\0D", 2)), kNoCommand);                // F10
 
   struct Hit {
     int x, y, command;
