@@ -281,4 +281,10 @@ void SdlHost::sleep(double seconds) {
   }
 }
 
+void SdlHost::requestAttention() {
+  if (window_ == nullptr) return;
+  if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS) != 0) return;
+  SDL_FlashWindow(window_, SDL_FLASH_UNTIL_FOCUSED);
+}
+
 }  // namespace zelvoria

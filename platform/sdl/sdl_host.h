@@ -40,6 +40,8 @@ class SdlHost final : public Host {
   void sleep(double seconds) override;
   void setAudioSource(AudioSource* source) override;
   bool stopRequested() const override { return closed_; }
+  // Flashes the window until it has the focus; nothing when it has it.
+  void requestAttention() override;
 
   // The sound device's buffer as obtained (0 without a device) and the
   // latency one buffer adds.
