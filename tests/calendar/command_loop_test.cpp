@@ -21,12 +21,6 @@ using testing::TextMismatch;
 
 constexpr int kLeft = 75, kRight = 77, kUp = 72, kDown = 80;
 
-int ErrorSounds(const DorvaneRun& run) {
-  int count = 0;
-  for (const std::string& line : run.sounds()) count += line.find("tone 100 ") != std::string::npos;
-  return count;
-}
-
 // The calendar started on `month`/`day`/`year` at 13:30 with `script`, run
 // until the script is over or the calendar quits.
 struct LoopRun {
@@ -130,7 +124,7 @@ TEST(Navigation, YearAndMonthKeys) {
     LoopRun loop(c.month, 10, c.year, c.script);
     EXPECT_EQ(loop.state().ShownMonth, c.shown_month) << c.name;
     EXPECT_EQ(loop.state().ShownYear, c.shown_year) << c.name;
-    EXPECT_EQ(ErrorSounds(loop.run), c.error_sounds) << c.name;
+    EXPECT_EQ(loop.run.ErrorSounds(), c.error_sounds) << c.name;
     EXPECT_EQ(loop.state().SelectedDay, 10) << c.name;
     EXPECT_FALSE(loop.ended) << c.name;
   }
@@ -264,16 +258,16 @@ TEST(Days, ClickingADayOpensItAndElsewhereSoundsTheError) {
   // February 1994: the 1st's cell is (182,55)-(243,96); the Sunday and
   // Monday cells of the first row are empty.
   LoopRun on_day(2, 14, 1994, "wait 0.1\nclick 200 70");
-  EXPECT_EQ(ErrorSounds(on_day.run), 0);
+  EXPECT_EQ(on_day.run.ErrorSounds(), 0);
   EXPECT_EQ(on_day.state().SelectedDay, 14);
   LoopRun off_day(2, 14, 1994, "wait 0.1\nclick 80 70");
-  EXPECT_EQ(ErrorSounds(off_day.run), 1);
+  EXPECT_EQ(off_day.run.ErrorSounds(), 1);
 }
 
 TEST(Days, EnterWithTodayOutsideTheShownMonthSoundsTheError) {
   LoopRun loop(3, 31, 1994, "key o\nkey enter");
   EXPECT_EQ(loop.state().ShownMonth, 2);
-  EXPECT_EQ(ErrorSounds(loop.run), 1);
+  EXPECT_EQ(loop.run.ErrorSounds(), 1);
 }
 
 TEST(Pointer, SquareOverTheGridAndBackAfterwards) {
@@ -318,12 +312,13 @@ TEST(Commands, KeysAndHitAreas) {
                        {"i", kIconsCommand},
                        {"q", kEditBottomLineCommand},
                        {"N", kEditBottomLineCommand},
-                       {std::string("\0;", 2).c_str(), kNoCommand},
+
                        {"r", kNoCommand},
                        {"\x1b", kNoCommand}};
   for (const Case& c : keys) EXPECT_EQ(CommandForKey(c.key), c.command) << c.key;
   EXPECT_EQ(CommandForKey(std::string("\0;", 2)), kSwitchBottomLineCommand);  // F1
   EXPECT_EQ(CommandForKey(std::string("\0<", 2)), kEditBottomLineCommand);    // F2
+  EXPECT_EQ(CommandForKey(std::string("\0D", 2)), kNoCommand);                // F10
 
   struct Hit {
     int x, y, command;

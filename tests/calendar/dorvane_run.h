@@ -135,10 +135,11 @@ class DorvaneRun {
   HeadlessHost& host() { return host_; }
   Display& display() { return machine_->display(); }
   const std::vector<std::string>& sounds() const { return sounds_; }
-  // The speaker tones and FM writes played so far: effect 2 is a low tone.
-  int ToneCount() const {
+  // How often the error effect (effect 2, which starts with a 100 Hz
+  // speaker tone) has sounded.
+  int ErrorSounds() const {
     int count = 0;
-    for (const std::string& line : sounds_) count += line.find(" tone ") != std::string::npos;
+    for (const std::string& line : sounds_) count += line.find(" tone 100 ") != std::string::npos;
     return count;
   }
 

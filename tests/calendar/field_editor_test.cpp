@@ -31,12 +31,6 @@ struct Edited {
   bool returned = false;
 };
 
-int ErrorSounds(const DorvaneRun& run) {
-  int count = 0;
-  for (const std::string& line : run.sounds()) count += line.find("tone 100 ") != std::string::npos;
-  return count;
-}
-
 // Starts the calendar, then edits `entry` at (100,100), cursor row 110,
 // with the script's input (`early_polls` polls of the keyboard first, so
 // that the script's first lines happen before the entry begins).
@@ -45,7 +39,7 @@ Edited Edit(const Entry& entry, const std::string& script, DorvaneRun* keep = nu
   DorvaneRun local(testing::Playing(script));
   DorvaneRun& run = keep != nullptr ? *keep : local;
   run.Start();
-  const int sounds_before = ErrorSounds(run);
+  const int sounds_before = run.ErrorSounds();
   Edited out;
   out.text = entry.text;
   out.cursor = entry.cursor;
@@ -58,7 +52,7 @@ Edited Edit(const Entry& entry, const std::string& script, DorvaneRun* keep = nu
               entry.screen_kind, 0, entry.boxed, 110, out.key, mouse_x, mouse_y);
     out.returned = true;
   });
-  out.error_sounds = ErrorSounds(run) - sounds_before;
+  out.error_sounds = run.ErrorSounds() - sounds_before;
   return out;
 }
 
