@@ -292,3 +292,43 @@ TEST(BottomLineRefusedTest, RefusedQuotesAndNotesChangeNothing) {
 
 }  // namespace
 }  // namespace zelvoria
+
+namespace zelvoria {
+namespace {
+
+using testing::CalendarFilesRun;
+using testing::Records;
+
+// A disk with room for 10 more bytes: no record that grows a file fits.
+TEST(FullDiskTest, RecordsThatDoNotFitAreRefusedAndTheFilesStayWhole) {
+  CalendarFilesRun run(10);
+  const std::string quotes = Records({"first"}, 38);
+  const std::string alarm = "10:0002-13-1994" + Records({"call"}, 50);
+  const std::string icons = "        3 0";
+  run.drive.put("CALENDAR/quotes.kvt", quotes);
+  run.drive.put("AlrmRemd.KVT", alarm);
+  run.drive.put("CALENDAR/RemrIcon.KVT", icons);
+  run.OpenBottomLine();
+
+  EXPECT_NE(AppendQuote(*run.state, "more"), 0);
+  EXPECT_EQ(run.state->quote_count, 1);
+  EXPECT_NE(StoreAlarm(*run.state, "09:30", "02-14-1994", "No Message!"), 0);
+  EXPECT_EQ(run.state->alarms.count, 1);
+  EXPECT_NE(SwitchIconKey(*run.state, "2141994").error, 0);
+  ASSERT_EQ(run.state->IconKeys.size(), 1u);
+  // A new day's file cannot get its 16 records: it stays empty, not cut.
+  ReminderFile day(run.machine->dos(), "C:\\CALENDAR\\RMR02141.994");
+  EXPECT_NE(day.storeLine(1, "dentist at 9"), 0);
+  day.close();
+  EXPECT_EQ(run.drive.bytes("CALENDAR/RMR02141.994"), "");
+
+  EXPECT_EQ(run.drive.bytes("CALENDAR/quotes.kvt"), quotes);
+  EXPECT_EQ(run.drive.bytes("AlrmRemd.KVT"), alarm);
+  EXPECT_EQ(run.drive.bytes("CALENDAR/RemrIcon.KVT"), icons);
+  // Overwriting in place needs no room and still works.
+  EXPECT_EQ(OverwriteQuote(*run.state, "changed", 1), 0);
+  EXPECT_EQ(run.drive.bytes("CALENDAR/quotes.kvt"), Records({"changed"}, 38));
+}
+
+}  // namespace
+}  // namespace zelvoria

@@ -25,16 +25,30 @@ TEST(HelpPanelsTest, EveryHighlightLiesOnItsWordInTheLine) {
   EXPECT_EQ(highlights, 11);
 }
 
-TEST(HelpPanelsTest, TheHelpScreenShowsLinesAndHighlightedWords) {
+// The colour each character of a help line should have on the screen.
+int CharacterColour(const HelpLine& line, int column) {
+  for (const HelpHighlight& word : line.highlights) {
+    const int first = (word.x - kHelpTextX) / 8;
+    if (column >= first && column < first + static_cast<int>(word.word.size())) return word.colour;
+  }
+  return line.colour;
+}
+
+TEST(HelpPanelsTest, EveryLineAndHighlightedWordIsDrawnInItsPlaceAndColour) {
   DorvaneRun run(Script("wait 1\nkey h\nwait 1\n"));
   run.Run();
   EXPECT_EQ(TextMismatch(run, "Help", 511, 26, 2, 0, 8), "");
-  EXPECT_EQ(TextMismatch(run, "can always click on ", 90, 50, 8, 7, 8), "");
+  for (const HelpLine& line : HelpLines()) {
+    for (int column = 0; column < static_cast<int>(line.text.size()); ++column) {
+      const std::string c(1, line.text[static_cast<std::size_t>(column)]);
+      EXPECT_EQ(TextMismatch(run, c, kHelpTextX + 8 * column, line.y, CharacterColour(line, column),
+                             7, 8),
+                "")
+          << line.text;
+    }
+  }
+  // Spot checks against the table itself.
   EXPECT_EQ(TextMismatch(run, "TODAY", 250, 50, 14, 7, 8), "");
-  EXPECT_EQ(TextMismatch(run, " to return to today's date.", 290, 50, 8, 7, 8), "");
-  EXPECT_EQ(TextMismatch(run, "In Alarm, & GOTO, use the ENTER key to move to next box.", 90, 270,
-                         9, 7, 8),
-            "");
   EXPECT_EQ(TextMismatch(run, "Click ANY Mouse Button to EXIT", 90, 318, 15, 7, 8), "");
 }
 

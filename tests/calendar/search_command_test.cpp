@@ -29,14 +29,6 @@ void TwoDays(TestDrive& drive) {
             ReminderBytes({"dentist at 9", "bring the card", "ask the DENTIST"}));
 }
 
-// The error sound on the speaker starts with a tone of 100 Hz.
-int ErrorSounds(const DorvaneRun& run) {
-  int count = 0;
-  for (const std::string& line : run.sounds())
-    count += line.find(" tone 100 ") != std::string::npos;
-  return count;
-}
-
 TEST(SearchCommandTest, TheSearchPanelAsksForTheWordBesideTheKeys) {
   DorvaneRun run(Script("wait 1\nkey s\nwait 0.5\n"));
   run.Run();
@@ -80,7 +72,7 @@ TEST(SearchCommandTest, WithoutReminderFilesTheErrorSoundsAndNoneLeftShows) {
   DorvaneRun run(StoppedAt(2.5, Script("wait 1\nkey s\nwait 0.3\ntype x\nkey enter\n")));
   run.Run();
   EXPECT_EQ(TextMismatch(run, "Searching File : None Left! ", 215, 125, 4, 7, 8), "");
-  EXPECT_EQ(ErrorSounds(run), 1);
+  EXPECT_EQ(run.ErrorSounds(), 1);
 }
 
 // The shown page as colour numbers, without the clock.
@@ -117,7 +109,7 @@ TEST(SearchCommandTest, AnEmptyWordReturnsWithoutLookingAtFiles) {
   const std::vector<int> before = Screen(run);
   run.RunBody([&] { CommandLoop(run.state()); });
   EXPECT_TRUE(Screen(run) == before);
-  EXPECT_EQ(ErrorSounds(run), 0);
+  EXPECT_EQ(run.ErrorSounds(), 0);
 }
 
 TEST(SearchCommandTest, DelOnAHitRemovesTheDayAndStopsTheSearch) {
