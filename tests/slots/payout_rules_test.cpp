@@ -17,17 +17,21 @@ using enum Symbol;
 using testing::SlotRun;
 
 TEST(PayoutRules, CountsOverEveryCombinationOfStops) {
-  std::map<int, int> count;
-  for (int a = 1; a <= 11; ++a) {
-    for (int b = 1; b <= 11; ++b) {
-      for (int c = 1; c <= 6; ++c) {
-        ++count[PayoutRule(StripSymbol(0, a), StripSymbol(1, b), StripSymbol(2, c), 0)];
+  for (int credit : {0, 1}) {
+    std::map<int, int> count;
+    for (int a = 1; a <= 11; ++a) {
+      for (int b = 1; b <= 11; ++b) {
+        for (int c = 1; c <= 6; ++c) {
+          ++count[PayoutRule(StripSymbol(0, a), StripSymbol(1, b), StripSymbol(2, c), credit)];
+        }
       }
     }
+    // The 504 spins without a win are rule 10, or rule 9 with the credit.
+    const std::map<int, int> expected = {{1, 6},  {2, 18},  {3, 4},
+                                         {4, 9},  {5, 4},   {6, 1},
+                                         {7, 36}, {8, 144}, {credit == 1 ? 9 : 10, 504}};
+    EXPECT_EQ(count, expected) << "credit " << credit;
   }
-  const std::map<int, int> expected = {{1, 6}, {2, 18}, {3, 4},   {4, 9},   {5, 4},
-                                       {6, 1}, {7, 36}, {8, 144}, {10, 504}};
-  EXPECT_EQ(count, expected);
 }
 
 TEST(PayoutRules, FirstMatchingRuleWins) {
