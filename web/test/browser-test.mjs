@@ -224,15 +224,14 @@ async function checkShownCanvas(page, picture, name) {
       }
     }
   }
+  // Outside the box, keeping 2 pixels off its edges, everything is black.
   let barsLit = 0;
-  const bars = box.x > 2 ? [[0, box.x - 2], [box.x + box.w + 1, shot.width - 1]]
-                         : [];
-  for (const [from, to] of bars) {
-    for (let x = from; x <= to; x += 4) {
-      for (let y = 0; y < shot.height; y += 8) {
-        const k = (y * shot.width + x) * 4;
-        if (shot.data[k] + shot.data[k + 1] + shot.data[k + 2] !== 0) ++barsLit;
-      }
+  for (let y = 0; y < shot.height; y += 4) {
+    for (let x = 0; x < shot.width; x += 4) {
+      const inside = x >= box.x - 2 && x <= box.x + box.w + 1 && y >= box.y - 2 && y <= box.y + box.h + 1;
+      if (inside) continue;
+      const k = (y * shot.width + x) * 4;
+      if (shot.data[k] + shot.data[k + 1] + shot.data[k + 2] !== 0) ++barsLit;
     }
   }
   writeFileSync(join(outDir, `${name}-canvas.png`), PNG.sync.write(shot));
@@ -371,6 +370,11 @@ async function main() {
       }
       if (testCase.program === 'testcard') {
         await checkShownCanvas(page, lastPicture, testCase.program);
+        // A tall window: bars above and below, the picture as sharp.
+        await page.setViewport({ width: 700, height: 1000, deviceScaleFactor: 1 });
+        await new Promise((done) => setTimeout(done, 300));
+        await checkShownCanvas(page, lastPicture, `${testCase.program}-tall`);
+        await page.setViewport({ width: 1100, height: 760, deviceScaleFactor: 1 });
         const share = await tabProcessorShare(page, browserSession, IDLE_SECONDS);
         idle = share;
         // Space sounds a tone: the host hands sounding samples to Web Audio.
