@@ -2,12 +2,30 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
+#include <string_view>
+#include <utility>
 
+#include "apps/suite_data.h"
 #include "apps/testcard/testcard.h"
 #include "blocks/stackrum.h"
+#include "calendar/dorvane.h"
 #include "platform/machine.h"
+#include "shell/shell.h"
+#include "slots/corrazo.h"
+#include "switcher/kivetra.h"
 
 namespace zelvoria {
+
+const std::vector<SuiteProgram>& suitePrograms() {
+  static const std::vector<SuiteProgram> programs = {
+      {"dorvane", "Dorvane", "Desk calendar: reminders, alarms, quotes and a clock"},
+      {"stackrum", "Stackrum", "Falling blocks: ten levels, music and a top-ten table"},
+      {"corrazo", "Corrazo", "Slot machine: fruit reels, payouts and a high score"},
+      {"kivetra", "Kivetra", "Start-up files: switch AUTOEXEC.BAT and CONFIG.SYS", true},
+  };
+  return programs;
+}
 
 int runProgram(const std::string& name, Machine& machine) {
   std::string lower = name;
@@ -19,6 +37,32 @@ int runProgram(const std::string& name, Machine& machine) {
   }
   if (lower == "stackrum") {
     RunStackrum(machine);
+    return 0;
+  }
+  if (lower == "corrazo") {
+    const std::filesystem::path data = SuiteDataFolder();
+    SuitePictureReader pictures;
+    if (!data.empty()) {
+      pictures = [folder = data / "slots"](std::string_view file) {
+        return ReadSuiteFile(folder, file, kLargestSuitePicture);
+      };
+    }
+    RunCorrazo(machine, std::move(pictures));
+    return 0;
+  }
+  if (lower == "shell") {
+    const ShellPrograms programs{suitePrograms(), [&machine](const std::string& program) {
+                                   return runProgram(program, machine);
+                                 }};
+    RunShell(machine, programs);
+    return 0;
+  }
+  if (lower == "kivetra") {
+    RunKivetra(machine);
+    return 0;
+  }
+  if (lower == "dorvane") {
+    RunDorvane(machine);
     return 0;
   }
   return -1;

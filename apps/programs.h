@@ -3,13 +3,19 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "shell/suite_programs.h"
 
 namespace zelvoria {
 
 class Machine;
 
+// The programs of the start menu, in its order, whether built yet or not.
+const std::vector<SuiteProgram>& suitePrograms();
+
 // Runs the program called `name` (lower case: testcard, stackrum, dorvane,
-// corrazo, kivetra) on `machine` until it ends. Returns -1 for a name that is
+// corrazo, kivetra, shell) on `machine` until it ends. Returns -1 for a name that is
 // not in the table, otherwise the program's own status. A MachineStop thrown
 // by the machine passes through to the caller.
 int runProgram(const std::string& name, Machine& machine);

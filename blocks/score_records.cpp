@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <limits>
 
 #include "platform/dos/number_text.h"
 
@@ -25,7 +24,8 @@ std::string_view TrimTrailingSpaces(std::string_view text) {
 }  // namespace
 
 std::string EncodeScoreRecord(std::string_view name, int32_t score) {
-  return PadTo(name, kScoreNameBytes) + PadTo(std::to_string(score), kScoreNameBytes);
+  const int32_t kept = std::clamp(score, kLowestStoredScore, kHighestStoredScore);
+  return PadTo(name, kScoreNameBytes) + PadTo(std::to_string(kept), kScoreNameBytes);
 }
 
 std::string RecordNameField(std::string_view record) {
@@ -40,8 +40,8 @@ int32_t RecordScore(std::string_view record) {
   if (record.size() <= kScoreNameBytes) return 0;
   const double value =
       tolerantNumber(record.substr(kScoreNameBytes, kScoreRecordBytes - kScoreNameBytes));
-  constexpr double kLowest = std::numeric_limits<int32_t>::min();
-  constexpr double kHighest = std::numeric_limits<int32_t>::max();
+  constexpr double kLowest = kLowestStoredScore;
+  constexpr double kHighest = kHighestStoredScore;
   return static_cast<int32_t>(std::nearbyint(std::clamp(value, kLowest, kHighest)));
 }
 

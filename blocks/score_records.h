@@ -16,7 +16,13 @@ inline constexpr int kScoreNameBytes = 10;
 inline constexpr int kScoreEntries = 10;
 inline constexpr const char* kScoreFileName = "Score.Kvt";
 
-// The record bytes for a name (cut to 10) and a score.
+// The scores whose digits fit the 10-byte field: a value read from a file is
+// held within them, so that writing it back gives the same number again.
+inline constexpr int32_t kLowestStoredScore = -999999999;
+inline constexpr int32_t kHighestStoredScore = 2147483647;
+
+// The record bytes for a name (cut to 10) and a score (held within the
+// stored range, never cut).
 std::string EncodeScoreRecord(std::string_view name, int32_t score);
 
 // The name field of a record as stored (10 characters) and without its
@@ -24,7 +30,7 @@ std::string EncodeScoreRecord(std::string_view name, int32_t score);
 std::string RecordNameField(std::string_view record);
 std::string RecordName(std::string_view record);
 // The number at the start of the score field, read the tolerant way of the
-// record files (none reads as 0), rounded and held within 32 bits.
+// record files (none reads as 0), rounded and held within the stored range.
 int32_t RecordScore(std::string_view record);
 
 struct ScoreEntry {

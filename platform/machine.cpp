@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <utility>
 
+#include "platform/command/command_interpreter.h"
+#include "platform/command/text_console.h"
 #include "platform/dos/dos.h"
 #include "platform/input/keyboard.h"
 #include "platform/input/mouse_driver.h"
@@ -47,9 +49,14 @@ Machine::Machine(Host& host, MachineConfig config)
       keyboard_(std::make_unique<Keyboard>(low_memory_)),
       mouse_(std::make_unique<MouseDriver>(low_memory_, config_.mouse)),
       sound_(std::make_unique<Sound>()),
-      dos_(std::make_unique<Dos>(config_.drive_c, config_.start_dir)),
+      dos_(config_.drive_c_files
+               ? std::make_unique<Dos>(config_.drive_c, config_.start_dir, config_.drive_c_files())
+               : std::make_unique<Dos>(config_.drive_c, config_.start_dir)),
       timer_chip_(std::make_unique<TimerChip>()),
-      random_(std::make_unique<Random>()) {
+      random_(std::make_unique<Random>()),
+      console_(std::make_unique<TextConsole>(*display_, low_memory_)),
+      commands_(
+          std::make_unique<CommandInterpreter>(*dos_, *console_, [this] { return waitKey(); })) {
   display_->setTextFont(glyphs8x14().data());
   display_->setMode(0x03);
   video_bios_->onModeSet(0x03);
@@ -69,6 +76,13 @@ std::string Machine::inkey() {
   if (keyboard_->read(scan, character)) return Keyboard::asInkey(scan, character);
   idle(IdleReason::kInputPoll);
   return {};
+}
+
+bool Machine::keyWaiting() {
+  takeInput();
+  if (!keyboard_->empty()) return true;
+  idle(IdleReason::kInputPoll);
+  return false;
 }
 
 std::string Machine::waitKey() {

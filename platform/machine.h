@@ -27,6 +27,8 @@ class Sound;
 class Dos;
 class TimerChip;
 class Random;
+class TextConsole;
+class CommandInterpreter;
 
 class Machine {
  public:
@@ -47,12 +49,19 @@ class Machine {
   Dos& dos() { return *dos_; }
   Random& random() { return *random_; }
   LowMemory& lowMemory() { return low_memory_; }
+  // The text output of the command interpreter, at the BIOS cursor.
+  TextConsole& console() { return *console_; }
+  // The run-a-command service: command lines and batch files on drive C:.
+  CommandInterpreter& commands() { return *commands_; }
 
   // --- Keyboard (BIOS) ---
   // Reads a key without waiting: "", one character, or "\0" + scan code.
   std::string inkey();
   // Waits for one key and gives it as inkey() would.
   std::string waitKey();
+  // True when a key is waiting; the key stays for the next read (the BIOS
+  // keyboard status service). A poll that finds none idles like inkey().
+  bool keyWaiting();
   uint8_t keyboardFlags() const { return low_memory_.bios(LowMemory::kKeyboardFlags); }
   void setKeyboardFlags(uint8_t flags) { low_memory_.setBios(LowMemory::kKeyboardFlags, flags); }
 
@@ -95,6 +104,9 @@ class Machine {
   void runAam(int count);
 
   // --- Running ---
+  // Something needs the user now (an alarm rang): the host draws the user's
+  // eye to a window that is not in front; returns at once.
+  void requestAttention() { host_.requestAttention(); }
   // Called by every polling service that found nothing new and by every
   // clock reading: shows a changed picture, takes host input, lets time pass.
   void idle(IdleReason reason);
@@ -127,6 +139,8 @@ class Machine {
   std::unique_ptr<Dos> dos_;
   std::unique_ptr<TimerChip> timer_chip_;
   std::unique_ptr<Random> random_;
+  std::unique_ptr<TextConsole> console_;
+  std::unique_ptr<CommandInterpreter> commands_;
   std::vector<InputEvent> events_;
   Frame frame_;
   PointerImage last_pointer_;

@@ -4,9 +4,13 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 
 namespace zelvoria {
+
+class HostFileSystem;
 
 struct MachineConfig {
   std::filesystem::path drive_c;                          // host folder that is drive C:
@@ -16,6 +20,9 @@ struct MachineConfig {
   int mhz = 33;                                           // processor rating the machine reports
   int cpu_class = 4;                                      // 80386
   bool mouse = true;                                      // a mouse driver is loaded
+  // The host files behind drive C:; empty for the host's own. Tests put a
+  // failing disk here (a write-protected medium, a file that cannot be read).
+  std::function<std::unique_ptr<HostFileSystem>()> drive_c_files;
 };
 
 }  // namespace zelvoria

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the suite and starts it in a window: ./tools/build-and-run.sh [PROGRAM]
-# PROGRAM is one of the suite's programs or testcard (default: stackrum).
+# PROGRAM is one of the suite's programs or testcard (default: shell, the start menu).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${BUILD_DIR:-build}

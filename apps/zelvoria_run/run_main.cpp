@@ -23,13 +23,15 @@ void complain(const std::string& message) {
   std::cerr << kName << ": " << message << "\n";
 }
 
-// Writes one requested file; a failure is reported and the run's status kept.
+// Writes one requested file; false (and a message) when it failed.
 template <typename Write>
-void writeOutput(Write write) {
+bool writeOutput(Write write) {
   try {
     write();
+    return true;
   } catch (const std::exception& error) {
     complain(error.what());
+    return false;
   }
 }
 
@@ -64,6 +66,7 @@ int main(int argc, char** argv) {
   }
   HeadlessHost host(std::move(settings));
   std::optional<StopReason> thrown;
+  bool files_written = true;
   {
     Machine machine(host, options.machine);
     std::ofstream sound_log;
@@ -83,13 +86,19 @@ int main(int argc, char** argv) {
     } catch (const MachineStop& stop) {
       thrown = stop.reason;
     }
+    if (options.sound_log && !sound_log.flush()) {
+      complain("cannot write " + options.sound_log->string());
+      files_written = false;
+    }
   }
   const StopReason reason = runEndReason(thrown, host.stopReason());
 
   for (const std::string& message : host.scriptWriteErrors()) {
     complain(options.script->string() + ": " + message);
+    files_written = false;
   }
-  if (options.shot) writeOutput([&] { host.writeShot(*options.shot); });
-  if (options.wav) writeOutput([&] { host.writeWav(*options.wav); });
-  return exitStatusFor(reason);
+  if (options.shot && !writeOutput([&] { host.writeShot(*options.shot); })) files_written = false;
+  if (options.wav && !writeOutput([&] { host.writeWav(*options.wav); })) files_written = false;
+  // A file asked for that could not be written fails the run, however it ended.
+  return files_written ? exitStatusFor(reason) : kExitBadCommandLine;
 }

@@ -170,7 +170,7 @@ std::string programName(const std::string& word) {
   const std::string name = lowerCase(word);
   if (!isKnownProgram(name)) {
     throw OptionError("unknown program '" + word +
-                      "' (testcard, stackrum, dorvane, corrazo or kivetra)");
+                      "' (shell, testcard, stackrum, dorvane, corrazo or kivetra)");
   }
   return name;
 }
@@ -235,8 +235,8 @@ RunOptions parseRunOptions(const std::vector<std::string>& args, const LocalDate
       double seconds = 0.0;
       const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), seconds);
       if (error != std::errc() || end != value.data() + value.size() || !std::isfinite(seconds) ||
-          seconds <= 0.0) {
-        bad(word, value, "expected a number of seconds above 0");
+          seconds <= 0.0 || seconds > kMaxLimitSeconds) {
+        bad(word, value, "expected a number of seconds above 0 and at most 31536000 (a year)");
       }
       options.limit_seconds = seconds;
     } else {
@@ -268,7 +268,8 @@ LaunchOptions parseLaunchOptions(const std::vector<std::string>& args, const Loc
 std::string runUsage() {
   return "usage: zelvoria-run PROGRAM [options]\n"
          "Runs a program of the suite without a window, on a virtual clock.\n"
-         "PROGRAM: testcard, stackrum, dorvane, corrazo or kivetra (any case).\n"
+         "PROGRAM: shell (the start menu), testcard, stackrum, dorvane, corrazo or\n"
+         "kivetra (any case).\n"
          "  --c DIR             folder that is drive C: (default: the current folder)\n"
          "  --cwd DOSPATH       start-up folder (default: C:\\)\n"
          "  --date MM-DD-YYYY   start date (default: today)\n"
@@ -282,14 +283,16 @@ std::string runUsage() {
          "  --limit SECONDS     stop after this much machine time (default: 600)\n"
          "  --help              this text\n"
          "Exit status: 0 the program ended, 3 the script ran out, 124 the time limit\n"
-         "passed, 4 the program asked for a restart, 2 a bad command line or script.\n";
+         "passed, 4 the program asked for a restart, 2 a bad command line or script,\n"
+         "or a file that could not be read or written.\n";
 }
 
 std::string launchUsage() {
   return "usage: zelvoria [PROGRAM] [options]\n"
          "Runs a program of the suite in a window (Alt+Enter: full screen).\n"
-         "PROGRAM: stackrum (default), testcard, dorvane, corrazo or kivetra.\n"
-         "  --c DIR             folder that is drive C: (default: the current folder)\n"
+         "PROGRAM: shell (the start menu, default), testcard, stackrum, dorvane,\n"
+         "corrazo or kivetra.\n"
+         "  --c DIR             folder that is drive C: (default: see below)\n"
          "  --cwd DOSPATH       start-up folder (default: C:\\)\n"
          "  --mhz N             processor rating (default: 33)\n"
          "  --no-mouse          no mouse driver\n"

@@ -8,7 +8,8 @@
 //
 // Drive C: is a folder of the computer: the one named by --c (relative names
 // are taken from the current folder), or the current folder itself when --c
-// is not given. The folder must exist; DOS names on drive C: are looked up in
+// is not given (the window launcher then puts its own home in its place,
+// apps/desktop/desktop_run.h). The folder must exist; DOS names on drive C: are looked up in
 // it without regard to case.
 #pragma once
 
@@ -23,8 +24,8 @@
 namespace zelvoria {
 
 // The programs a command line may name.
-inline constexpr const char* kProgramNames[] = {"testcard", "stackrum", "dorvane", "corrazo",
-                                                "kivetra"};
+inline constexpr const char* kProgramNames[] = {"testcard", "stackrum", "dorvane",
+                                                "corrazo",  "kivetra",  "shell"};
 
 // The computer's local date and time, where the machine's clock starts unless
 // the command line says otherwise.
@@ -42,6 +43,9 @@ class OptionError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The longest --limit: a year of machine time.
+inline constexpr double kMaxLimitSeconds = 365.0 * 24 * 3600;
+
 struct RunOptions {
   bool help = false;
   std::string program;  // lower case
@@ -55,7 +59,7 @@ struct RunOptions {
 
 struct LaunchOptions {
   bool help = false;
-  std::string program = "stackrum";
+  std::string program = "shell";
   MachineConfig machine;
 };
 

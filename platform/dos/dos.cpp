@@ -23,7 +23,7 @@ std::string joined(const DosFolder& folder) {
 }  // namespace
 
 Dos::Dos(std::filesystem::path drive_c, std::string start_dir)
-    : Dos(std::move(drive_c), std::move(start_dir), makePosixFileSystem()) {}
+    : Dos(drive_c, std::move(start_dir), makePosixFileSystem(drive_c)) {}
 
 Dos::Dos(std::filesystem::path drive_c, std::string start_dir, std::unique_ptr<HostFileSystem> host)
     : host_(std::move(host)), paths_(*host_, drive_c) {

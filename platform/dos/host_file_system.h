@@ -67,7 +67,22 @@ class HostFileSystem {
   virtual int rename(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
 };
 
-// The real host file system.
+// How the real host file system walks a path.
+enum class HostPathWalk : uint8_t {
+  kBest,        // openat2 confined to the folder where the kernel has it, else kComponents
+  kComponents,  // one openat per component, refusing links and ".."
+};
+
+// The real host file system, confined to `root`: it holds a handle on that
+// folder, takes only absolute paths that lie under it, and resolves each one
+// from the handle with no symbolic link followed anywhere on the way. A
+// folder swapped for a link between a look-up and the operation that
+// follows therefore makes the operation fail instead of reaching outside.
+// (canonical() alone reads the host's own view, to tell what a link inside
+// the root points at; callers then use the link-free path it gives.)
+std::unique_ptr<HostFileSystem> makePosixFileSystem(const std::filesystem::path& root,
+                                                    HostPathWalk walk = HostPathWalk::kBest);
+// The same confined to "/": every path is walked without following links.
 std::unique_ptr<HostFileSystem> makePosixFileSystem();
 
 }  // namespace zelvoria

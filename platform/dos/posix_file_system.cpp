@@ -1,11 +1,17 @@
-// The host file system through POSIX calls.
+// The host file system through POSIX calls, every path walked from a handle
+// on the root folder.
 #include <dirent.h>
 #include <fcntl.h>
+#include <linux/openat2.h>
+#include <stdio.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
+#include <utility>
 
 #include "platform/dos/host_file_system.h"
 
@@ -93,18 +99,64 @@ class PosixFile final : public HostFile {
   int fd_ = -1;
 };
 
+// A file descriptor closed when it goes out of scope.
+class Fd {
+ public:
+  Fd() = default;
+  explicit Fd(int fd) : fd_(fd) {}
+  ~Fd() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Fd(Fd&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+  Fd& operator=(Fd&& other) noexcept {
+    if (this != &other) {
+      if (fd_ >= 0) ::close(fd_);
+      fd_ = std::exchange(other.fd_, -1);
+    }
+    return *this;
+  }
+  int get() const { return fd_; }
+  int release() { return std::exchange(fd_, -1); }
+
+ private:
+  int fd_ = -1;
+};
+
+// A path under the root, split for the *at() calls: the folder it lies in,
+// open, and its last component (empty for the root itself).
+struct Place {
+  Fd folder;
+  std::string leaf;
+};
+
 class PosixFileSystem final : public HostFileSystem {
  public:
+  PosixFileSystem(const std::filesystem::path& root, HostPathWalk walk)
+      : use_openat2_(walk == HostPathWalk::kBest) {
+    root_fd_ = Fd(::open(root.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (root_fd_.get() < 0) {
+      root_error_ = errno;
+      return;
+    }
+    // The root's own name without links, so that callers' canonical paths
+    // are recognised as lying under it.
+    char* resolved = ::realpath(root.c_str(), nullptr);
+    if (resolved == nullptr) {
+      root_error_ = errno;
+      root_fd_ = Fd();
+      return;
+    }
+    root_ = resolved;
+    std::free(resolved);
+  }
+
   int list(const std::filesystem::path& folder, std::vector<HostEntry>& entries) override {
     entries.clear();
-    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return errno;
-    DIR* dir = ::fdopendir(fd);
-    if (dir == nullptr) {
-      int error = errno;
-      ::close(fd);
-      return error;
-    }
+    Fd fd;
+    if (int error = openBeneath(folder, O_RDONLY | O_DIRECTORY, fd); error != 0) return error;
+    DIR* dir = ::fdopendir(fd.get());
+    if (dir == nullptr) return errno;
+    int dir_fd = fd.release();  // closedir closes it
     int error = 0;
     for (;;) {
       errno = 0;
@@ -120,7 +172,7 @@ class PosixFileSystem final : public HostFileSystem {
       entry.kind = kindOfType(d->d_type);
       if (d->d_type == DT_UNKNOWN) {
         struct stat st {};
-        if (::fstatat(fd, d->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;  // gone meanwhile
+        if (::fstatat(dir_fd, d->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;  // gone
         entry.kind = kindOf(st.st_mode);
       }
       entries.push_back(std::move(entry));
@@ -130,8 +182,12 @@ class PosixFileSystem final : public HostFileSystem {
   }
 
   int status(const std::filesystem::path& path, bool follow, HostEntry& entry) override {
+    Place place;
+    if (int error = placeOf(path, place); error != 0) return error;
     struct stat st {};
-    int rc = follow ? ::stat(path.c_str(), &st) : ::lstat(path.c_str(), &st);
+    int rc = place.leaf.empty() ? ::fstat(place.folder.get(), &st)
+                                : ::fstatat(place.folder.get(), place.leaf.c_str(), &st,
+                                            follow ? 0 : AT_SYMLINK_NOFOLLOW);
     if (rc != 0) return errno;
     entry.name = path.filename().string();
     fillEntry(st, entry);
@@ -149,7 +205,7 @@ class PosixFileSystem final : public HostFileSystem {
   int open(const std::filesystem::path& path, HostOpenMode mode,
            std::unique_ptr<HostFile>& file) override {
     // O_NONBLOCK: a pipe put in a file's place must not hang the machine.
-    int flags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
+    int flags = O_NONBLOCK;
     switch (mode) {
       case HostOpenMode::kRead:
         flags |= O_RDONLY;
@@ -167,41 +223,178 @@ class PosixFileSystem final : public HostFileSystem {
         flags |= O_WRONLY | O_CREAT | O_TRUNC;
         break;
     }
-    int fd = ::open(path.c_str(), flags, 0666);
-    if (fd < 0) return errno;
+    Fd fd;
+    if (int error = openBeneath(path, flags, fd); error != 0) return error;
     struct stat st {};
-    int error = 0;
-    if (::fstat(fd, &st) != 0) {
-      error = errno;
-    } else if (!S_ISREG(st.st_mode)) {
-      error = S_ISDIR(st.st_mode) ? EISDIR : EACCES;
-    }
-    if (error != 0) {
-      ::close(fd);
-      return error;
-    }
-    file = std::make_unique<PosixFile>(fd);
+    if (::fstat(fd.get(), &st) != 0) return errno;
+    if (!S_ISREG(st.st_mode)) return S_ISDIR(st.st_mode) ? EISDIR : EACCES;
+    file = std::make_unique<PosixFile>(fd.release());
     return 0;
   }
 
   int removeFile(const std::filesystem::path& path) override {
-    return ::unlink(path.c_str()) == 0 ? 0 : errno;
+    Place place;
+    if (int error = placeOfEntry(path, place); error != 0) return error;
+    return ::unlinkat(place.folder.get(), place.leaf.c_str(), 0) == 0 ? 0 : errno;
   }
   int makeFolder(const std::filesystem::path& path) override {
-    return ::mkdir(path.c_str(), 0777) == 0 ? 0 : errno;
+    Place place;
+    if (int error = placeOfEntry(path, place); error != 0) return error;
+    return ::mkdirat(place.folder.get(), place.leaf.c_str(), 0777) == 0 ? 0 : errno;
   }
   int removeFolder(const std::filesystem::path& path) override {
-    return ::rmdir(path.c_str()) == 0 ? 0 : errno;
+    Place place;
+    if (int error = placeOfEntry(path, place); error != 0) return error;
+    return ::unlinkat(place.folder.get(), place.leaf.c_str(), AT_REMOVEDIR) == 0 ? 0 : errno;
   }
   int rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
-    return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+    Place source, destination;
+    if (int error = placeOfEntry(from, source); error != 0) return error;
+    if (int error = placeOfEntry(to, destination); error != 0) return error;
+    // Never over an entry that appeared since the caller looked.
+    if (::renameat2(source.folder.get(), source.leaf.c_str(), destination.folder.get(),
+                    destination.leaf.c_str(), RENAME_NOREPLACE) == 0) {
+      return 0;
+    }
+    if (errno != EINVAL && errno != ENOSYS) return errno;
+    // A file system without RENAME_NOREPLACE: look, then rename.
+    struct stat st {};
+    if (::fstatat(destination.folder.get(), destination.leaf.c_str(), &st, AT_SYMLINK_NOFOLLOW) ==
+        0) {
+      return EEXIST;
+    }
+    return ::renameat(source.folder.get(), source.leaf.c_str(), destination.folder.get(),
+                      destination.leaf.c_str()) == 0
+               ? 0
+               : errno;
   }
+
+ private:
+  // `path` relative to the root; EXDEV when it does not lie under it.
+  int relativeOf(const std::filesystem::path& path, std::filesystem::path& relative) const {
+    if (root_fd_.get() < 0) return root_error_;
+    if (!path.is_absolute()) return EXDEV;
+    relative = path.lexically_normal().lexically_relative(root_);
+    if (!relative.empty() && relative.filename().empty()) relative = relative.parent_path();
+    if (relative.empty()) return EXDEV;
+    for (const std::filesystem::path& part : relative) {
+      if (part == "..") return EXDEV;
+    }
+    return 0;
+  }
+
+  // Opens `path` with `flags`, no link followed at any step.
+  int openBeneath(const std::filesystem::path& path, int flags, Fd& out) {
+    std::filesystem::path relative;
+    if (int error = relativeOf(path, relative); error != 0) return error;
+    flags |= O_CLOEXEC | O_NOFOLLOW;
+    if (use_openat2_) {
+      open_how how{};
+      how.flags = static_cast<uint64_t>(flags);
+      how.mode = (flags & O_CREAT) != 0 ? 0666 : 0;
+      how.resolve = RESOLVE_BENEATH | RESOLVE_NO_SYMLINKS | RESOLVE_NO_MAGICLINKS;
+      long fd = -1;
+      // EAGAIN: a rename elsewhere on the host raced the walk; try again a few times.
+      for (int tries = 0; tries < kOpenat2Tries; ++tries) {
+        fd = ::syscall(SYS_openat2, root_fd_.get(), relative.c_str(), &how, sizeof how);
+        if (fd >= 0 || (errno != EINTR && errno != EAGAIN)) break;
+      }
+      if (fd >= 0) {
+        out = Fd(static_cast<int>(fd));
+        return 0;
+      }
+      int error = errno;
+      if (error != ENOSYS && error != EPERM) return error;
+      // EPERM is the file's answer unless openat2 itself is forbidden here.
+      if (error == EPERM && openat2Works()) return error;
+      use_openat2_ = false;  // an old kernel, or a filter that refuses the call
+    }
+    Fd folder;
+    if (int error = walkFolders(relative.parent_path(), folder); error != 0) return error;
+    const std::string leaf = relative.filename().string();
+    Fd fd(::openat(folder.get(), leaf.empty() ? "." : leaf.c_str(), flags, 0666));
+    if (fd.get() < 0) return errno;
+    // O_PATH with O_NOFOLLOW opens a link itself rather than failing.
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0) return errno;
+    if (S_ISLNK(st.st_mode)) return ELOOP;
+    out = std::move(fd);
+    return 0;
+  }
+
+  // True when openat2 itself is allowed (it gave EPERM for the file's sake).
+  bool openat2Works() const {
+    open_how how{};
+    how.flags = O_PATH | O_DIRECTORY | O_CLOEXEC;
+    how.resolve = RESOLVE_BENEATH | RESOLVE_NO_SYMLINKS;
+    long fd = ::syscall(SYS_openat2, root_fd_.get(), ".", &how, sizeof how);
+    if (fd < 0) return false;
+    ::close(static_cast<int>(fd));
+    return true;
+  }
+
+  // Opens the folder `relative` (empty for the root) one component at a
+  // time, refusing links.
+  int walkFolders(const std::filesystem::path& relative, Fd& out) const {
+    Fd here(::openat(root_fd_.get(), ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (here.get() < 0) return errno;
+    for (const std::filesystem::path& part : relative) {
+      if (part == "." || part.empty()) continue;
+      if (part == "..") return EXDEV;
+      Fd next(::openat(here.get(), part.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+      if (next.get() < 0) return errno;
+      // O_PATH with O_NOFOLLOW opens a link itself rather than failing.
+      struct stat st {};
+      if (::fstat(next.get(), &st) != 0) return errno;
+      if (S_ISLNK(st.st_mode)) return ELOOP;
+      if (!S_ISDIR(st.st_mode)) return ENOTDIR;
+      here = std::move(next);
+    }
+    out = std::move(here);
+    return 0;
+  }
+
+  // The open folder `path` lies in and its last component; for the root
+  // itself the root and an empty leaf.
+  int placeOf(const std::filesystem::path& path, Place& place) {
+    std::filesystem::path relative;
+    if (int error = relativeOf(path, relative); error != 0) return error;
+    if (relative == ".") {
+      place.folder = Fd(::openat(root_fd_.get(), ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
+      place.leaf.clear();
+      return place.folder.get() < 0 ? errno : 0;
+    }
+    place.leaf = relative.filename().string();
+    return openBeneath(root_ / relative.parent_path(), O_PATH | O_DIRECTORY, place.folder);
+  }
+
+  // As placeOf, for operations on an entry: the root itself is refused.
+  int placeOfEntry(const std::filesystem::path& path, Place& place) {
+    if (int error = placeOf(path, place); error != 0) return error;
+    return place.leaf.empty() ? EBUSY : 0;
+  }
+
+  static constexpr int kOpenat2Tries = 16;
+
+  Fd root_fd_;
+  int root_error_ = 0;
+  std::filesystem::path root_;
+  bool use_openat2_ = true;
 };
 
 }  // namespace
 
+std::unique_ptr<HostFileSystem> makePosixFileSystem(const std::filesystem::path& root,
+                                                    HostPathWalk walk) {
+  // A write past the host's file-size limit (ulimit -f) then fails with
+  // EFBIG, which the drive reports like a full disk, instead of the signal
+  // killing the program in the middle of saving.
+  ::signal(SIGXFSZ, SIG_IGN);
+  return std::make_unique<PosixFileSystem>(root, walk);
+}
+
 std::unique_ptr<HostFileSystem> makePosixFileSystem() {
-  return std::make_unique<PosixFileSystem>();
+  return makePosixFileSystem("/");
 }
 
 }  // namespace zelvoria

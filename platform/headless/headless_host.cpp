@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/headless/picture_files.h"
 #include "platform/headless/wav_file.h"
@@ -13,8 +14,12 @@ constexpr int64_t kNsPerSecond = 1'000'000'000;
 constexpr int64_t kIdleStepNs = 1'000'000;
 constexpr std::size_t kRenderChunk = 4800;
 
+// Held within what the clock can count.
 int64_t toNs(double seconds) {
-  return std::llround(seconds * 1e9);
+  const double ns = std::round(seconds * 1e9);
+  if (!(ns < 9.2e18)) return std::numeric_limits<int64_t>::max();
+  if (ns < 0.0) return 0;
+  return static_cast<int64_t>(ns);
 }
 
 // Samples due at machine time `ns`: floor(ns * rate / 1e9), exact.
@@ -63,6 +68,12 @@ void HeadlessHost::setAudioSource(AudioSource* source) {
 }
 
 void HeadlessHost::advance(int64_t ns) {
+  // No more than one idle step past the limit is lived, where the run stops,
+  // so a sleep of any length neither overflows the clock nor renders sound
+  // for time that never comes.
+  if (limit_ns_ <= std::numeric_limits<int64_t>::max() - kIdleStepNs) {
+    ns = std::min(ns, std::max<int64_t>(limit_ns_ + kIdleStepNs - now_ns_, 0));
+  }
   now_ns_ += ns;
   pullAudio();
   if (!stop_reason_ && now_ns_ > limit_ns_) stop_reason_ = StopReason::kTimeLimit;

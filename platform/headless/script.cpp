@@ -1,11 +1,15 @@
 #include "platform/headless/script.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <fstream>
+#include <cstring>
 #include <optional>
-#include <sstream>
 #include <utility>
 
 #include "platform/cp437_text.h"
@@ -17,6 +21,12 @@ namespace {
 
 bool isBlank(char c) {
   return c == ' ' || c == '\t';
+}
+
+// `word` in quotes for a message, cut to kMaxQuoted characters.
+std::string quoted(std::string_view word) {
+  if (word.size() <= kMaxQuoted) return "'" + std::string(word) + "'";
+  return "'" + std::string(word.substr(0, kMaxQuoted)) + "...'";
 }
 
 std::string lowerCase(std::string_view text) {
@@ -67,7 +77,7 @@ class LineParser {
     int value = 0;
     const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
     if (error != std::errc() || end != word.data() + word.size()) {
-      fail(std::string(axis) + " is not a whole number: '" + std::string(word) + "'");
+      fail(std::string(axis) + " is not a whole number: " + quoted(word));
     }
     if (value < 0 || value >= limit) {
       fail(std::string(axis) + " must be 0-" + std::to_string(limit - 1) + ", not " +
@@ -83,7 +93,7 @@ class LineParser {
     if (word == "left") return 1;
     if (word == "right") return 2;
     if (word == "middle") return 4;
-    fail("unknown button '" + std::string(args_[i]) + "' (left, right or middle)");
+    fail("unknown button " + quoted(args_[i]) + " (left, right or middle)");
   }
 
   double seconds(std::size_t i) const {
@@ -92,7 +102,7 @@ class LineParser {
     const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
     if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(value) ||
         value < 0.0) {
-      fail("seconds must be a number of at least 0: '" + std::string(word) + "'");
+      fail("seconds must be a number of at least 0: " + quoted(word));
     }
     return value;
   }
@@ -132,7 +142,7 @@ ScriptCommand parseLine(int line, std::string_view verb, std::string_view rest) 
   if (lower_verb == "key") {
     p.expectCount(1, 1, "key NAME");
     const auto event = keyEventForName(p.arg(0));
-    if (!event) p.fail("unknown key '" + std::string(p.arg(0)) + "'");
+    if (!event) p.fail("unknown key " + quoted(p.arg(0)));
     command.kind = ScriptCommand::Kind::kKey;
     command.keys.push_back(*event);
   } else if (lower_verb == "move") {
@@ -166,7 +176,7 @@ ScriptCommand parseLine(int line, std::string_view verb, std::string_view rest) 
     command.kind = ScriptCommand::Kind::kDump;
     command.file = std::string(p.arg(0));
   } else {
-    p.fail("unknown command '" + std::string(verb) + "'");
+    p.fail("unknown command " + quoted(verb));
   }
   return command;
 }
@@ -184,6 +194,9 @@ std::vector<ScriptCommand> parseScript(std::string_view text) {
     start = end + 1;
     ++line;
     if (content.ends_with('\r')) content.remove_suffix(1);
+    if (content.size() > kMaxScriptLine) {
+      throw ScriptError(line, "longer than " + std::to_string(kMaxScriptLine) + " characters");
+    }
     std::size_t first = 0;
     while (first < content.size() && isBlank(content[first])) ++first;
     content.remove_prefix(first);
@@ -196,11 +209,30 @@ std::vector<ScriptCommand> parseScript(std::string_view text) {
 }
 
 std::vector<ScriptCommand> readScriptFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw ScriptError(0, "cannot read " + path.string());
-  std::ostringstream text;
-  text << in.rdbuf();
-  return parseScript(text.str());
+  const std::string name = path.string();
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) throw ScriptError(0, "cannot read " + name + ": " + std::strerror(errno));
+  std::string text;
+  std::string failure;
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) failure = name + " is a folder";
+  char chunk[65536];
+  while (failure.empty()) {
+    const ssize_t got = ::read(fd, chunk, sizeof chunk);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      failure = "cannot read " + name + ": " + std::strerror(errno);
+    } else if (got == 0) {
+      break;
+    } else if (text.size() + static_cast<std::size_t>(got) > kMaxScriptBytes) {
+      failure = name + " is larger than " + std::to_string(kMaxScriptBytes) + " bytes";
+    } else {
+      text.append(chunk, static_cast<std::size_t>(got));
+    }
+  }
+  ::close(fd);
+  if (!failure.empty()) throw ScriptError(0, failure);
+  return parseScript(text);
 }
 
 }  // namespace zelvoria

@@ -45,11 +45,17 @@ class ScriptError : public std::runtime_error {
   int line_ = 0;
 };
 
+// A script holds at most this many bytes, and a line at most this many
+// characters; messages quote at most kMaxQuoted characters of a word.
+inline constexpr std::size_t kMaxScriptBytes = 4 * 1024 * 1024;
+inline constexpr std::size_t kMaxScriptLine = 4096;
+inline constexpr std::size_t kMaxQuoted = 40;
+
 // Parses a whole script; throws ScriptError naming the first bad line.
 std::vector<ScriptCommand> parseScript(std::string_view text);
 
 // Reads and parses a script file; throws ScriptError (line 0 when the file
-// cannot be read).
+// cannot be read, is a folder or is larger than kMaxScriptBytes).
 std::vector<ScriptCommand> readScriptFile(const std::filesystem::path& path);
 
 }  // namespace zelvoria

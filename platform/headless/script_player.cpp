@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <exception>
+#include <limits>
 
 #include "platform/headless/picture_files.h"
 
@@ -22,6 +23,15 @@ InputEvent buttonChange(uint8_t button, bool pressed) {
   event.button = button;
   event.pressed = pressed;
   return event;
+}
+
+// `now_ns` plus `seconds`; a wait longer than the clock can count never ends
+// (the run's time limit ends it).
+int64_t waitEnd(int64_t now_ns, double seconds) {
+  const double room = static_cast<double>(std::numeric_limits<int64_t>::max() - now_ns);
+  const double wait_ns = std::round(seconds * 1e9);
+  if (!(wait_ns < room)) return std::numeric_limits<int64_t>::max();
+  return now_ns + static_cast<int64_t>(wait_ns);
 }
 
 }  // namespace
@@ -77,7 +87,7 @@ bool ScriptPlayer::step(int64_t now_ns, const Frame& shown, std::vector<InputEve
     case Kind::kWait:
       if (!started_) {
         started_ = true;
-        until_ns_ = now_ns + std::llround(command.seconds * 1e9);
+        until_ns_ = waitEnd(now_ns, command.seconds);
       }
       if (now_ns < until_ns_) return false;
       next();

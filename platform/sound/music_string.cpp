@@ -72,8 +72,9 @@ bool inRange(const std::optional<int>& value, int low, int high) {
 
 double lengthSeconds(const MusicSettings& settings, int length, int dots) {
   // A note of length L lasts (60 / T) * (4 / L) seconds; each dot adds half
-  // of the length reached so far.
-  return 60.0 / settings.tempo * 4.0 / length * std::pow(1.5, dots);
+  // of the length reached so far, up to an hour (a long run of dots would
+  // otherwise make it infinite).
+  return std::min(kMaxNoteSeconds, 60.0 / settings.tempo * 4.0 / length * std::pow(1.5, dots));
 }
 
 MusicNote makeNote(const MusicSettings& settings, int note_number, int length, int dots) {

@@ -36,6 +36,9 @@ struct MusicNote {
 inline constexpr int kFirstNoteNumber = 1;  // C of octave 0
 inline constexpr int kLastNoteNumber = 84;  // B of octave 6
 
+// The longest a note or rest lasts, however many dots follow it.
+inline constexpr double kMaxNoteSeconds = 3600.0;
+
 // Equal-tempered frequency of note number 1-84, with A of octave 3 at 440 Hz.
 double noteFrequencyHz(int note_number);
 

@@ -23,23 +23,48 @@ Sound::~Sound() = default;
 
 double Sound::tone(double now_s, double freq_hz, double ticks) {
   if (log_) log(formatLine("%.3f tone %g %g", now_s, freq_hz, ticks));
+  const uint64_t call = ++calls_;
+  timeline_.forget(now_s);
+  const bool cut = timeline_.cutBackground(now_s);
   const double duration_s = std::isfinite(ticks) && ticks > 0.0 ? ticks * kTickSeconds : 0.0;
-  const SpeakerTimeline::Slot slot = timeline_.place(now_s, duration_s, false);
-  speakerOn(slot.start_s, slot.end_s, freq_hz);
-  return slot.end_s - now_s;
+  const SpeakerTimeline::Placed placed =
+      timeline_.place(now_s, duration_s, 0.0, freq_hz, false, call);
+  if (cut) {
+    reissueSpeaker(now_s);
+  } else {
+    speakerOn(placed);
+  }
+  return placed.end_s - now_s;
 }
 
 double Sound::play(double now_s, std::string_view music) {
   if (log_) log(formatLine("%.3f play \"", now_s) + std::string(music) + "\"");
-  double resume_s = now_s;  // when the caller may go on
-  for (const MusicNote& note : parseMusicString(music, music_)) {
-    if (note.background) resume_s = timeline_.roomAt(resume_s);
-    const SpeakerTimeline::Slot slot =
-        timeline_.place(resume_s, note.sound_s + note.silence_s, note.background);
-    speakerOn(slot.start_s, slot.start_s + note.sound_s, note.freq_hz);
-    if (!note.background) resume_s = slot.end_s;
+  const uint64_t call = ++calls_;
+  timeline_.forget(now_s);
+  const std::vector<MusicNote> notes = parseMusicString(music, music_);
+  const bool foreground =
+      std::any_of(notes.begin(), notes.end(), [](const MusicNote& n) { return !n.background; });
+  const bool background =
+      std::any_of(notes.begin(), notes.end(), [](const MusicNote& n) { return n.background; });
+  bool changed = foreground && timeline_.cutBackground(now_s);
+  // Each foreground note holds the caller, so a note after it is asked for
+  // only once it has ended.
+  double asked_s = now_s;
+  const std::size_t first_new = timeline_.placed().size();
+  for (const MusicNote& note : notes) {
+    const SpeakerTimeline::Placed& placed =
+        timeline_.place(asked_s, note.sound_s, note.silence_s, note.freq_hz, note.background, call);
+    if (!note.background) asked_s = placed.end_s;
   }
-  return resume_s - now_s;
+  if (background) changed = timeline_.limitBackground(now_s, call) || changed;
+  if (changed) {
+    reissueSpeaker(now_s);
+  } else {
+    for (std::size_t i = first_new; i < timeline_.placed().size(); ++i) {
+      speakerOn(timeline_.placed()[i]);
+    }
+  }
+  return timeline_.foregroundEndS(call, now_s) - now_s;
 }
 
 void Sound::fmWrite(double now_s, uint16_t port, uint8_t value) {
@@ -71,14 +96,38 @@ void Sound::setLog(std::function<void(const std::string&)> sink) {
   log_ = std::move(sink);
 }
 
-void Sound::speakerOn(double start_s, double end_s, double freq_hz) {
-  if (!(freq_hz > 0.0) || !(end_s > start_s)) return;
-  const int64_t start = std::max(last_speaker_sample_, streamSample(start_s));
-  const int64_t end = std::max(start, streamSample(end_s));
+void Sound::speakerOn(const SpeakerTimeline::Placed& placed) {
+  if (!(placed.freq_hz > 0.0) || !(placed.sound_end_s > placed.start_s)) return;
+  const int64_t start = std::max(last_speaker_sample_, streamSample(placed.start_s));
+  const int64_t end = std::max(start, streamSample(placed.sound_end_s));
   last_speaker_sample_ = end;
   std::lock_guard lock(mutex_);
-  speaker_queue_.push_back(SpeakerEvent{start, freq_hz});
+  speaker_queue_.push_back(SpeakerEvent{start, placed.freq_hz});
   speaker_queue_.push_back(SpeakerEvent{end, 0.0});
+}
+
+void Sound::reissueSpeaker(double now_s) {
+  std::lock_guard lock(mutex_);
+  // What the audio side has taken already sounds as it was sent; everything
+  // from the cut on is sent again from the timeline.
+  const int64_t cut = std::max(streamSample(now_s), taken_until_);
+  while (!speaker_queue_.empty() && speaker_queue_.back().sample >= cut) {
+    speaker_queue_.pop_back();
+  }
+  speaker_queue_.push_back(SpeakerEvent{cut, 0.0});
+  int64_t last = cut;
+  for (const SpeakerTimeline::Placed& placed : timeline_.placed()) {
+    if (!(placed.freq_hz > 0.0) || !(placed.sound_end_s > placed.start_s)) continue;
+    const int64_t end = streamSample(placed.sound_end_s);
+    if (end <= last) continue;
+    const int64_t start = std::max(last, streamSample(placed.start_s));
+    // A note that sounds across the cut is switched on again at the cut with
+    // the frequency it has, which leaves its wave undisturbed.
+    speaker_queue_.push_back(SpeakerEvent{start, placed.freq_hz});
+    speaker_queue_.push_back(SpeakerEvent{end, 0.0});
+    last = end;
+  }
+  last_speaker_sample_ = last;
 }
 
 int64_t Sound::streamSample(double machine_s) const {
@@ -102,6 +151,7 @@ void Sound::render(int16_t* out, std::size_t count) {
       fm_due_.push_back(fm_queue_.front());
       fm_queue_.pop_front();
     }
+    taken_until_ = end;
   }
   std::size_t next_speaker = 0;
   std::size_t next_fm = 0;

@@ -39,15 +39,16 @@ class Sound : public AudioSource {
   Sound& operator=(const Sound&) = delete;
 
   // A speaker tone of `freq_hz` for `ticks` clock ticks (fractions allowed).
-  // It starts once the sounds queued before it have ended; a frequency of 0
-  // or less is a silent pause. Gives the seconds from `now_s` until the tone
-  // ends, which the caller waits.
+  // It cuts the background music still queued and starts at once; a
+  // frequency of 0 or less is a silent pause. Gives the seconds from `now_s`
+  // until the tone ends, which the caller waits.
   double tone(double now_s, double freq_hz, double ticks);
 
   // Plays a music string (see music_string.h for the language). Gives the
-  // seconds the caller must wait: until its foreground notes end, or, in the
-  // background, until the background buffer had room for its last note (0 when
-  // the string fits).
+  // seconds the caller must wait: until its foreground notes end; 0 for a
+  // string all in the background, whatever is queued. A foreground note cuts
+  // the background music of earlier strings; background music queued more
+  // than SpeakerTimeline::kBackgroundAheadS ahead loses its oldest notes.
   double play(double now_s, std::string_view music);
 
   // A write to the FM card: port 388h selects the register, a write to 389h
@@ -85,12 +86,16 @@ class Sound : public AudioSource {
     uint8_t value = 0;
   };
 
-  void speakerOn(double start_s, double end_s, double freq_hz);
+  void speakerOn(const SpeakerTimeline::Placed& placed);
+  // Sends the speaker's events again from `now_s` on, after the timeline
+  // changed what was sent before.
+  void reissueSpeaker(double now_s);
   int64_t streamSample(double machine_s) const;
   void log(const std::string& line) const;
 
   // Program's side.
   SpeakerTimeline timeline_;
+  uint64_t calls_ = 0;  // tones and strings asked for so far
   MusicSettings music_;
   uint8_t fm_index_ = 0;
   double latency_s_ = 0.0;
@@ -102,6 +107,7 @@ class Sound : public AudioSource {
   std::mutex mutex_;
   std::deque<SpeakerEvent> speaker_queue_;
   std::deque<FmEvent> fm_queue_;
+  int64_t taken_until_ = 0;  // the audio side has taken the events before this sample
 
   // Audio side.
   SpeakerSynth speaker_;

@@ -129,6 +129,8 @@ TEST(RunOptions, BadCommandLinesAreRefusedWithTheBadWord) {
       {{"stackrum", "--limit", "-1"}, "above 0"},
       {{"stackrum", "--limit", "ten"}, "above 0"},
       {{"stackrum", "--limit", "nan"}, "above 0"},
+      {{"stackrum", "--limit", "1e19"}, "at most 31536000"},
+      {{"stackrum", "--limit", "31536000.5"}, "at most 31536000"},
       {{"stackrum", "--shot", "end.bmp"}, "must end in .png"},
       {{"stackrum", "--script"}, "--script needs a file"},
       {{"stackrum", "--wav"}, "--wav needs a file"},
@@ -149,7 +151,7 @@ TEST(RunOptions, BadCommandLinesAreRefusedWithTheBadWord) {
 
 TEST(LaunchOptions, DefaultProgramAndSharedOptions) {
   const LaunchOptions defaults = parseLaunchOptions({}, kLocal, scratchFolder());
-  EXPECT_EQ(defaults.program, "stackrum");
+  EXPECT_EQ(defaults.program, "shell");
   EXPECT_EQ(defaults.machine.drive_c, scratchFolder());
   EXPECT_EQ(defaults.machine.start_year, 1994);
   EXPECT_EQ(defaults.machine.start_seconds, 13 * 3600 + 5 * 60 + 9);

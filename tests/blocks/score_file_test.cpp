@@ -69,6 +69,17 @@ TEST_F(ScoreFileTest, ShiftAndEntryWriteTheWholeTable) {
   EXPECT_EQ(drive_.bytes("SCORE.KVT"), expected);
 }
 
+TEST_F(ScoreFileTest, DamagedScoreMovingDownStaysTheSameNumber) {
+  drive_.put("SCORE.KVT", "LOW       -1e400    " + FileOf(9));
+  {
+    ScoreFile file(dos_);
+    file.shiftDownFrom(0);
+    file.write(1, Rec("NEW", 5));
+  }
+  // Held where its digits fit the field, not cut to another number.
+  EXPECT_EQ(drive_.bytes("SCORE.KVT").substr(20, 20), "LOW       -999999999");
+}
+
 TEST_F(ScoreFileTest, WriteProtectedDiskKeepsTheFileAndTheTableInMemory) {
   drive_.put("SCORE.KVT", FileOf(10));
   ScoreFile file(dos_);

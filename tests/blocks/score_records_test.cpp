@@ -21,6 +21,7 @@ TEST(ScoreRecordTest, EncodingByteForByte) {
       {"", 9999999, "          9999999   "},
       {"Max Power!", 1234567890, "Max Power!1234567890"},
       {"x", -5, "x         -5        "},
+      {"Low", -2147483647 - 1, "Low       -999999999"},  // held where the digits fit
   };
   for (const Case& c : cases) {
     const std::string record = EncodeScoreRecord(c.name, c.score);
@@ -47,11 +48,27 @@ TEST(ScoreRecordTest, DecodingIsTolerant) {
       {"Big       9999999999", "Big", "Big       ", 2147483647},  // held at the limit
       {"Half      12.5      ", "Half", "Half      ", 12},         // rounded to even
       {"Frac      12.7      ", "Frac", "Frac      ", 13},
+      {"Neg       -1e400    ", "Neg", "Neg       ", -999999999},  // held where the digits fit
+      {"Neg       -99999999999", "Neg", "Neg       ", -999999999},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(RecordName(c.record), c.name) << c.record;
     EXPECT_EQ(RecordNameField(c.record), c.name_field) << c.record;
     EXPECT_EQ(RecordScore(c.record), c.score) << c.record;
+  }
+}
+
+// A score read from a damaged field and written back (as an entry moving
+// down the table is) reads as the same number again.
+TEST(ScoreRecordTest, DamagedScoreWrittenBackKeepsItsValue) {
+  for (const char* field :
+       {"-1e400", "1e400", "-2147483648", "-999999999", "-1000000000", "2147483648",
+        "99999999999999999999", "-0", "1D5", "1e-400", "-2.5", "  7E+2x", "4294967295"}) {
+    const std::string record = "Damaged   " + std::string(field).substr(0, 10);
+    const int32_t score = RecordScore(record);
+    const std::string written = EncodeScoreRecord("Damaged", score);
+    EXPECT_EQ(RecordScore(written), score) << field << " -> " << written;
+    EXPECT_EQ(written.size(), 20u);
   }
 }
 

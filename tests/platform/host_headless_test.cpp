@@ -219,6 +219,32 @@ class CountingSource : public AudioSource {
   int calls_ = 0;
 };
 
+TEST(HeadlessStop, WaitsTooLongForTheClockRunIntoTheLimit) {
+  for (const char* script :
+       {"wait 1e300\nkey a\n", "wait 9.3e9\nkey a\n", "wait 0.5\nwait 9223372036.5\nkey a\n"}) {
+    HeadlessHost host = hostWithScript(script, 2.0);
+    int polls = 0;
+    while (!host.stopRequested() && polls < 10000) {
+      EXPECT_TRUE(pollOnce(host).empty()) << script;
+      ++polls;
+    }
+    EXPECT_EQ(host.stopReason(), StopReason::kTimeLimit) << script;
+    EXPECT_EQ(host.nowNs(), 2'001'000'000) << script;
+  }
+}
+
+TEST(HeadlessStop, SleepOfAnyLengthStopsJustPastTheLimit) {
+  HeadlessSettings settings;
+  settings.limit_seconds = 3.0;
+  HeadlessHost host(settings);
+  CountingSource source;
+  host.setAudioSource(&source);
+  host.sleep(1e18);
+  EXPECT_EQ(host.stopReason(), StopReason::kTimeLimit);
+  EXPECT_EQ(host.nowNs(), 3'001'000'000);
+  EXPECT_EQ(source.next_, 48000 * 3 + 48);  // the sound of the time lived, no more
+}
+
 TEST(HeadlessAudio, SamplesPulledFollowTheClockExactly) {
   HeadlessSettings settings;
   settings.keep_audio = true;

@@ -128,12 +128,17 @@ TEST(ScriptParse, ErrorsNameTheLine) {
       {"shot\n", 1, "usage: shot FILE.png"},
       {"shot a.bmp\n", 1, "must end in .png"},
       {"dump a b\n", 1, "usage: dump FILE"},
+      {"key a\n" + std::string(kMaxScriptLine + 1, 'x') + "\n", 2, "longer than 4096 characters"},
+      // A long word is quoted cut short.
+      {"key " + std::string(500, 'q') + "\n", 1,
+       "unknown key '" + std::string(kMaxQuoted, 'q') + "...'"},
   };
   for (const Case& c : cases) {
     try {
       parseScript(c.script);
       ADD_FAILURE() << "no error for: " << c.script;
     } catch (const ScriptError& error) {
+      EXPECT_LT(std::string(error.what()).size(), 120u) << error.what();
       EXPECT_EQ(error.line(), c.line) << c.script;
       EXPECT_NE(std::string(error.what()).find(c.message_part), std::string::npos)
           << c.script << " -> " << error.what();
@@ -154,6 +159,26 @@ TEST(ScriptFile, ReadsAFileAndReportsAMissingOne) {
   EXPECT_EQ(commands[0].keys[0].key, HostKey::kTab);
   std::filesystem::remove(path);
   EXPECT_THROW(readScriptFile(path), ScriptError);
+}
+
+TEST(ScriptFile, RefusesAFolderAndAnEndlessFile) {
+  struct Case {
+    std::filesystem::path path;
+    std::string message_part;
+  };
+  const Case cases[] = {
+      {ZELVORIA_BINARY_DIR, "is a folder"},
+      {"/dev/zero", "larger than 4194304 bytes"},
+  };
+  for (const Case& c : cases) {
+    try {
+      readScriptFile(c.path);
+      ADD_FAILURE() << "no error for " << c.path;
+    } catch (const ScriptError& error) {
+      EXPECT_EQ(error.line(), 0);
+      EXPECT_NE(std::string(error.what()).find(c.message_part), std::string::npos) << error.what();
+    }
+  }
 }
 
 }  // namespace

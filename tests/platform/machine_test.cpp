@@ -96,6 +96,19 @@ TEST_F(MachineTest, ScriptedKeyArrivesAtTheNextPoll) {
   EXPECT_THROW(machine.waitKey(), MachineStop);  // the script has run out
 }
 
+TEST_F(MachineTest, AWaitingKeyIsSeenAndStaysForTheNextRead) {
+  HeadlessSettings settings;
+  settings.script = parseScript("key B\n");
+  HeadlessHost host(std::move(settings));
+  Machine machine(host, config());
+  const double before = host.now();
+  EXPECT_FALSE(machine.keyWaiting());  // a poll: the key is typed here
+  EXPECT_NEAR(host.now() - before, 0.001, 1e-9);
+  EXPECT_TRUE(machine.keyWaiting());
+  EXPECT_TRUE(machine.keyWaiting());
+  EXPECT_EQ(machine.inkey(), "B");
+}
+
 TEST_F(MachineTest, VideoModeSetFillsTheBiosDataAndGlyphVector) {
   HeadlessHost host;
   Machine machine(host, config());

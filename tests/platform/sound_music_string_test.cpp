@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <string>
 #include <vector>
 
@@ -137,6 +139,22 @@ TEST(MusicString, LongNumbersAndDotRunsDoNotBreakTheParser) {
   EXPECT_EQ(settings.tempo, 120);
   EXPECT_EQ(settings.length, 4);
   EXPECT_GT(notes[0].sound_s, 1000.0);
+}
+
+TEST(MusicString, EndlessDotsHoldANoteToAnHour) {
+  for (const char* start : {"C", "MLC", "P4", "N10", "C16"}) {
+    for (std::size_t dots : {40u, 1760u, 100000u}) {
+      MusicSettings settings;
+      const std::vector<MusicNote> notes =
+          parseMusicString(std::string(start) + std::string(dots, '.'), settings);
+      ASSERT_EQ(notes.size(), 1u) << start << " " << dots;
+      EXPECT_TRUE(std::isfinite(notes[0].sound_s)) << start << " " << dots;
+      EXPECT_TRUE(std::isfinite(notes[0].silence_s)) << start << " " << dots;
+      EXPECT_GE(notes[0].silence_s, 0.0);
+      EXPECT_DOUBLE_EQ(notes[0].sound_s + notes[0].silence_s, kMaxNoteSeconds)
+          << start << " " << dots;
+    }
+  }
 }
 
 }  // namespace

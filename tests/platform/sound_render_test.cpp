@@ -76,6 +76,42 @@ TEST(SoundStream, LatencyDelaysTheStream) {
   EXPECT_LE(start, samplesOf(0.30) + kFilterDelay + 1);
 }
 
+struct CutCase {
+  double latency_s;
+  bool render_before_the_cut;  // the audio side has taken the stream up to the cut
+};
+
+class CutMusic : public ::testing::TestWithParam<CutCase> {};
+
+TEST_P(CutMusic, LeavesTheStreamForTheTone) {
+  constexpr double kC = 261.63, kD = 293.66, kTone = 1000;
+  Sound sound;
+  const double late = GetParam().latency_s;
+  sound.setLatency(late);
+  sound.play(0.0, "MB T120 L4 O3 C D");  // C from 0 to 0.5 s, D to 1 s
+  std::vector<int16_t> out;
+  if (GetParam().render_before_the_cut) out = renderSeconds(sound, 0.25);
+  sound.tone(0.25, kTone, 4);  // about 0.22 s
+  const std::vector<int16_t> rest = renderSeconds(sound, 1.2 - out.size() / double(kAudioRate));
+  out.insert(out.end(), rest.begin(), rest.end());
+
+  auto at = [&](double from, double to, double freq) {
+    return amplitudeAt(out, samplesOf(from + late), samplesOf(to + late), freq);
+  };
+  EXPECT_GT(at(0.05, 0.24, kC), 3000.0);
+  EXPECT_GT(at(0.27, 0.46, kTone), 3000.0);
+  EXPECT_LT(at(0.27, 0.46, kC), 300.0);
+  EXPECT_LT(at(0.55, 1.0, kD), 300.0);
+  EXPECT_LT(rms(out, samplesOf(0.55 + late), samplesOf(1.0 + late)), 50.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cuts, CutMusic,
+                         ::testing::Values(CutCase{0.0, false}, CutCase{0.0, true},
+                                           CutCase{0.05, false}, CutCase{0.05, true}),
+                         [](const ::testing::TestParamInfo<CutCase>& info) {
+                           return "Case" + std::to_string(info.index);
+                         });
+
 TEST(SoundStream, LateEventStartsAtTheNextSample) {
   Sound sound;
   std::vector<int16_t> first = renderSeconds(sound, 0.1);

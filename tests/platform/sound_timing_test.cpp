@@ -67,16 +67,31 @@ TEST(SoundTiming, BackgroundStringReturnsAtOnceAndKeepsSounding) {
   EXPECT_FALSE(sound.busy(2.5));
 }
 
-TEST(SoundTiming, ForegroundWaitsBehindQueuedBackgroundNotes) {
+TEST(SoundTiming, ForegroundStringCutsQueuedBackgroundNotes) {
   Sound sound;
   EXPECT_EQ(sound.play(0.0, "MB T120 L4 C D"), 0.0);
-  EXPECT_NEAR(sound.play(0.25, "MF C"), 1.5 - 0.25, 1e-9);
+  // The background C stops at 0.25 and D is dropped: the foreground C
+  // sounds at once, for its own half second.
+  EXPECT_NEAR(sound.play(0.25, "MF C"), 0.5, 1e-9);
+  EXPECT_TRUE(sound.busy(0.74));
+  EXPECT_FALSE(sound.busy(0.75));
 }
 
-TEST(SoundTiming, ToneWaitsBehindQueuedBackgroundNotes) {
+TEST(SoundTiming, ToneCutsQueuedBackgroundNotes) {
   Sound sound;
   sound.play(0.0, "MB T120 L4 C D");
-  EXPECT_NEAR(sound.tone(0.25, 1100, 0.75), 1.0 - 0.25 + 0.75 * kTick, 1e-9);
+  EXPECT_NEAR(sound.tone(0.25, 1100, 0.75), 0.75 * kTick, 1e-9);
+  EXPECT_FALSE(sound.busy(0.25 + 0.75 * kTick));
+}
+
+TEST(SoundTiming, BackgroundAfterATonePlaysAgain) {
+  Sound sound;
+  sound.play(0.0, "MB T120 L4 C D");
+  const double wait = sound.tone(0.25, 1100, 1);
+  // The tone cut the first string; a string asked for after it plays whole.
+  EXPECT_EQ(sound.play(0.25 + wait, "E"), 0.0);
+  EXPECT_TRUE(sound.busy(0.25 + wait + 0.499));
+  EXPECT_FALSE(sound.busy(0.25 + wait + 0.5));
 }
 
 TEST(SoundTiming, ForegroundNoteInsideABackgroundStringHoldsTheCaller) {
@@ -87,38 +102,48 @@ TEST(SoundTiming, ForegroundNoteInsideABackgroundStringHoldsTheCaller) {
   EXPECT_FALSE(sound.busy(1.5));
 }
 
-struct BufferCase {
-  int notes;
-  double wait_s;  // each note lasts 1/32 s
-};
+class LongBackgroundString : public ::testing::TestWithParam<int> {};
 
-class BackgroundBuffer : public ::testing::TestWithParam<BufferCase> {};
-
-TEST_P(BackgroundBuffer, CallerWaitsForRoom) {
+TEST_P(LongBackgroundString, NeverHoldsTheCallerAndPlaysWhole) {
   Sound sound;
+  const int notes = GetParam();  // each lasts 1/32 s
   std::string music = "MB T120 L64 ";
-  for (int i = 0; i < GetParam().notes; ++i) music += i % 2 ? "C" : "N0";
-  EXPECT_NEAR(sound.play(0.0, music), GetParam().wait_s, 1e-9);
-  EXPECT_TRUE(sound.busy(GetParam().notes / 32.0 - 0.001));
-  EXPECT_FALSE(sound.busy(GetParam().notes / 32.0));
+  for (int i = 0; i < notes; ++i) music += i % 2 ? "C" : "N0";
+  EXPECT_EQ(sound.play(0.0, music), 0.0);
+  EXPECT_TRUE(sound.busy(notes / 32.0 - 0.001));
+  EXPECT_FALSE(sound.busy(notes / 32.0));
 }
 
-INSTANTIATE_TEST_SUITE_P(Notes, BackgroundBuffer,
-                         ::testing::Values(BufferCase{1, 0.0}, BufferCase{32, 0.0},
-                                           BufferCase{33, 1.0 / 32}, BufferCase{40, 8.0 / 32},
-                                           BufferCase{100, 68.0 / 32}),
-                         [](const ::testing::TestParamInfo<BufferCase>& info) {
-                           return std::to_string(info.param.notes) + "Notes";
+INSTANTIATE_TEST_SUITE_P(Notes, LongBackgroundString, ::testing::Values(1, 32, 33, 40, 100),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return std::to_string(info.param) + "Notes";
                          });
 
-TEST(SoundTiming, BufferStaysFullAcrossStrings) {
+TEST(SoundTiming, OldestQueuedBackgroundNotesGiveWay) {
   Sound sound;
-  std::string forty = "MB T120 L64 " + std::string(40, 'C');
-  EXPECT_NEAR(sound.play(0.0, forty), 0.25, 1e-9);
-  // At 0.25 s notes 9-40 are waiting: one more note waits for note 9 to end.
-  EXPECT_NEAR(sound.play(0.25, "C"), 9.0 / 32 - 0.25, 1e-9);
-  // Later, once the queue has drained, a string fits again.
-  EXPECT_EQ(sound.play(5.0, "C"), 0.0);
+  const std::string forty = "MB T120 L64 " + std::string(40, 'C');
+  EXPECT_EQ(sound.play(0.0, forty), 0.0);
+  // At 0.25 s notes 9-40 wait (1 s) and one more note would reach 1.03 s
+  // ahead: note 9 gives way, the rest move up, the new note plays last.
+  EXPECT_EQ(sound.play(0.25, "C"), 0.0);
+  EXPECT_TRUE(sound.busy(1.249));
+  EXPECT_FALSE(sound.busy(1.25));
+}
+
+TEST(SoundTiming, BackgroundQueueStaysWithinItsBound) {
+  Sound sound;
+  // The new-piece tune asked for faster than it plays: the queue never
+  // reaches more than the bound ahead, and the newest tune always sounds.
+  sound.play(0.0, "MBT255L16O4CBACDEGO6CC");
+  const double tune_s = 2 * 60.0 / 255 / 2;  // two eighth notes at tempo 255
+  for (int i = 1; i <= 30; ++i) {
+    const double now = i * 0.01;
+    EXPECT_EQ(sound.play(now, "ML L8 O1 E-<A"), 0.0);
+    EXPECT_FALSE(sound.busy(now + SpeakerTimeline::kBackgroundAheadS + 1e-9)) << i;
+    EXPECT_TRUE(sound.busy(now + tune_s - 1e-3)) << i;
+  }
+  // The music is kept as far as the bound allows: less than one tune short.
+  EXPECT_TRUE(sound.busy(0.3 + SpeakerTimeline::kBackgroundAheadS - tune_s - 1e-3));
 }
 
 TEST(SoundTiming, ForegroundStringIsNotLimitedByTheBuffer) {

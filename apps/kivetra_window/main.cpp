@@ -1,0 +1,11 @@
+// kivetra: the start-up file switcher in a window.
+#include <string>
+#include <vector>
+
+#include "apps/launcher/launch.h"
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args{"kivetra"};
+  args.insert(args.end(), argv + 1, argv + argc);
+  return zelvoria::LaunchInWindow("kivetra", args);
+}

@@ -1,0 +1,106 @@
+// The start menu: keys and clicks choose and start the programs it lists,
+// a program that is not on the machine yet gets a notice, Esc leaves.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "shell/menu_screen.h"
+#include "tests/shell/shell_harness.h"
+
+namespace zelvoria {
+namespace {
+
+using testing::ShellRun;
+
+// Every stand-in program just ends as a program does.
+void AllInstalled(ShellRun& run) {
+  for (const char* name : {"dorvane", "stackrum", "corrazo", "kivetra"}) {
+    run.fakes[name] = [](Machine& machine) { machine.end(); };
+  }
+}
+
+struct MenuCase {
+  const char* script;
+  std::vector<std::string> started;
+};
+
+TEST(Menu, KeysAndClicksStartTheChosenProgram) {
+  // Row centres: 98, 148, 198, 248; the Esc button is at (557, 310).
+  const std::vector<MenuCase> cases = {
+      {"key Enter\n", {"dorvane"}},
+      {"key Down\nkey Enter\n", {"stackrum"}},
+      {"key Up\nkey Enter\n", {"kivetra"}},  // Up from the first goes round to the last
+      {"key Down\nkey Down\nkey Down\nkey Down\nkey Enter\n", {"dorvane"}},
+      {"key End\nkey Up\nkey Enter\n", {"corrazo"}},
+      {"key Down\nkey Home\nkey Enter\n", {"dorvane"}},
+      {"key 3\n", {"corrazo"}},
+      {"key 4\nwait 0.2\nkey 2\n", {"kivetra", "stackrum"}},
+      {"key k\n", {"kivetra"}},
+      {"key S\n", {"stackrum"}},
+      {"key 5\nkey x\nkey Right\n", {}},  // no such program, no such initial
+      {"click 300 198\n", {"corrazo"}},
+      {"click 70 248\n", {"kivetra"}},
+      {"click 300 124\n", {}},  // the gap between two panels
+      {"click 557 310\nwait 0.2\nkey Enter\n", {}},
+  };
+  for (const MenuCase& c : cases) {
+    ShellRun run(std::string(c.script) + "wait 0.2\nkey Esc\nwait 0.2\n");
+    AllInstalled(run);
+    EXPECT_EQ(run.run(), StopReason::kProgramEnd) << c.script;
+    EXPECT_EQ(run.started, c.started) << c.script;
+  }
+}
+
+TEST(Menu, TheChosenPanelIsSunkenAndCyan) {
+  ShellRun run("wait 0.2\nkey Down\nwait 0.2\n");
+  EXPECT_EQ(run.run(), StopReason::kScriptDone);
+  Display& display = run.machine->display();
+  ASSERT_EQ(display.mode(), Display::kGraphicsMode);
+  const MenuRect first = MenuRowRect(0);
+  const MenuRect second = MenuRowRect(1);
+  // Faces (right of the description), then the edges: raised is white on
+  // top, sunken dark grey on top.
+  EXPECT_EQ(display.point(560, first.y1 + 20), kMenuFace);
+  EXPECT_EQ(display.point(560, second.y1 + 20), kMenuChosenFace);
+  EXPECT_EQ(display.point(300, first.y1), 15);
+  EXPECT_EQ(display.point(300, second.y1), 8);
+  EXPECT_EQ(display.point(300, second.y2), 15);
+  EXPECT_EQ(display.point(20, 20), kMenuBackground);
+}
+
+TEST(Menu, AProgramNotOnTheMachineGivesANoticeAndTheMenuGoesOn) {
+  ShellRun run("wait 0.2\nkey 1\nwait 0.2\n");
+  run.fakes["stackrum"] = [](Machine& machine) { machine.end(); };
+  EXPECT_EQ(run.run(), StopReason::kScriptDone);
+  EXPECT_EQ(run.started, std::vector<std::string>{"dorvane"});
+  Display& display = run.machine->display();
+  // The notice's face covers the middle of the second and third panels.
+  EXPECT_EQ(display.point(200, 150), kMenuFace);
+  EXPECT_EQ(display.point(200, 200), kMenuFace);
+  EXPECT_EQ(display.point(300, 138), 15);  // the notice's white frame on top
+
+  // A key takes the notice away; the menu still starts what is installed.
+  ShellRun again(
+      "wait 0.2\nkey 1\nwait 0.2\nkey Space\nwait 0.2\nkey 2\nwait 0.2\nkey Esc\nwait 0.2\n");
+  again.fakes["stackrum"] = [](Machine& machine) { machine.end(); };
+  EXPECT_EQ(again.run(), StopReason::kProgramEnd);
+  EXPECT_EQ(again.started, (std::vector<std::string>{"dorvane", "stackrum"}));
+
+  // A click takes it away too, and starts nothing by itself.
+  ShellRun clicked("wait 0.2\nkey 1\nwait 0.2\nclick 300 148\nwait 0.3\nkey Esc\nwait 0.2\n");
+  clicked.fakes["stackrum"] = [](Machine& machine) { machine.end(); };
+  EXPECT_EQ(clicked.run(), StopReason::kProgramEnd);
+  EXPECT_EQ(clicked.started, std::vector<std::string>{"dorvane"});
+}
+
+TEST(Menu, TheMenuReturnsInGraphicsModeAfterAProgram) {
+  ShellRun run("wait 0.2\nkey 2\nwait 0.3\n");
+  run.fakes["stackrum"] = [](Machine& machine) { machine.end(); };
+  EXPECT_EQ(run.run(), StopReason::kScriptDone);
+  EXPECT_EQ(run.machine->display().mode(), Display::kGraphicsMode);
+  EXPECT_EQ(run.machine->display().point(560, MenuRowRect(1).y1 + 20), kMenuChosenFace);
+}
+
+}  // namespace
+}  // namespace zelvoria
