@@ -9,7 +9,7 @@ dir=${1:?usage: fetch-adplug-source.sh DIR}
 [ -f "$dir/src/nukedopl.c" ] && exit 0
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/lists/partial"
+mkdir -p "$work/lists/partial" "$work/cache/archives/partial"
 cat > "$work/adplug.sources" <<'LIST'
 Types: deb-src
 URIs: http://deb.debian.org/debian
@@ -18,7 +18,7 @@ Components: main
 Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
 LIST
 apt_options=(-o Dir::Etc::SourceList="$work/adplug.sources" -o Dir::Etc::SourceParts=/nonexistent
-             -o Dir::State::Lists="$work/lists" -o Debug::NoLocking=1 -o APT::Sandbox::User=root -qq)
+             -o Dir::State::Lists="$work/lists" -o Dir::Cache="$work/cache" -o Debug::NoLocking=1 -o APT::Sandbox::User=root -qq)
 apt-get "${apt_options[@]}" update
 version=$(dpkg-query -W -f='${Version}' libadplug-dev 2>/dev/null || true)
 (cd "$work" && { { [ -n "$version" ] && apt-get "${apt_options[@]}" source --download-only "adplug=$version"; } ||

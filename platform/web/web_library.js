@@ -81,7 +81,8 @@ mergeInto(LibraryManager.library, {
       out.fillStyle = '#000';
       out.fillRect(0, 0, canvas.width, canvas.height);
       out.imageSmoothingEnabled = true;
-      out.imageSmoothingQuality = 'high';
+      // Linear, as the window host scales: a wider filter rings at edges.
+      out.imageSmoothingQuality = 'low';
       out.drawImage(enlarged, x, y, w, h);
     },
 

@@ -159,7 +159,7 @@ function wireButtons() {
     file.arrayBuffer().then(function(buffer) {
       return loadDrive(new Uint8Array(buffer));
     }).then(function(count) {
-      status('Drive C: loaded: ' + count + ' files.');
+      status('Drive C: loaded: ' + count + (count === 1 ? ' file.' : ' files.'));
     }, function(error) {
       status('Drive C: not loaded: ' + error.message);
     });

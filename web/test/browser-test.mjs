@@ -3,8 +3,9 @@
 // script of keys and clicks, and at every `shot` waits until the picture the
 // host presented equals, pixel for pixel, the headless runner's shot of the
 // same script (which has no pointer: the pointer's 16 x 16 box is left out,
-// and after a click its hot spot must sit on the clicked point). Then the canvas on the page, the idle processor use of the
-// tab, the sound, and drive C: across a reload, a zip download and a zip load.
+// and after a click its hot spot must sit on the clicked point). Then the
+// canvas on the page, the idle processor use of the tab, the sound, full
+// screen, and drive C: across a reload, a zip download and a zip load.
 //
 //   node web/test/browser-test.mjs SITE_DIR ZELVORIA_RUN OUT_DIR
 //
@@ -30,7 +31,7 @@ mkdirSync(outDir, { recursive: true });
 
 const CHROMIUM = process.env.CHROMIUM || '/usr/bin/chromium';
 const PICTURE_TIMEOUT_MS = 5000;
-const IDLE_SECONDS = Number(process.env.IDLE_SECONDS || 5);
+const IDLE_SECONDS = Number(process.env.IDLE_SECONDS || 10);
 // Share of one core the tab may take while a program waits for a key: 1 %
 // more than an empty page that the browser wakes as often (once per clock
 // tick), measured in the same browser just before. On a busy machine the
@@ -224,15 +225,14 @@ async function checkShownCanvas(page, picture, name) {
       }
     }
   }
+  // Outside the box, keeping 2 pixels off its edges, everything is black.
   let barsLit = 0;
-  const bars = box.x > 2 ? [[0, box.x - 2], [box.x + box.w + 1, shot.width - 1]]
-                         : [];
-  for (const [from, to] of bars) {
-    for (let x = from; x <= to; x += 4) {
-      for (let y = 0; y < shot.height; y += 8) {
-        const k = (y * shot.width + x) * 4;
-        if (shot.data[k] + shot.data[k + 1] + shot.data[k + 2] !== 0) ++barsLit;
-      }
+  for (let y = 0; y < shot.height; y += 4) {
+    for (let x = 0; x < shot.width; x += 4) {
+      const inside = x >= box.x - 2 && x <= box.x + box.w + 1 && y >= box.y - 2 && y <= box.y + box.h + 1;
+      if (inside) continue;
+      const k = (y * shot.width + x) * 4;
+      if (shot.data[k] + shot.data[k + 1] + shot.data[k + 2] !== 0) ++barsLit;
     }
   }
   writeFileSync(join(outDir, `${name}-canvas.png`), PNG.sync.write(shot));
@@ -371,6 +371,11 @@ async function main() {
       }
       if (testCase.program === 'testcard') {
         await checkShownCanvas(page, lastPicture, testCase.program);
+        // A tall window: bars above and below, the picture as sharp.
+        await page.setViewport({ width: 700, height: 1000, deviceScaleFactor: 1 });
+        await new Promise((done) => setTimeout(done, 300));
+        await checkShownCanvas(page, lastPicture, `${testCase.program}-tall`);
+        await page.setViewport({ width: 1100, height: 760, deviceScaleFactor: 1 });
         const share = await tabProcessorShare(page, browserSession, IDLE_SECONDS);
         idle = share;
         // Space sounds a tone: the host hands sounding samples to Web Audio.
@@ -413,15 +418,15 @@ async function main() {
       return Array.from(new Uint8Array(await bytes));
     });
     const files = unzipSync(new Uint8Array(download));
-    const names2 = Object.keys(files).sort();
+    const driveNames = Object.keys(files).sort();
     check('the downloaded zip holds drive C:',
           files['KEEP.TXT'] && strFromU8(files['KEEP.TXT']) === marker && 'CALENDAR/RMR00001.001' in files &&
-          names2.some((n) => /^cherry\.pcc$/i.test(n)),
-          names2.join(' '));
+          driveNames.some((n) => /^cherry\.pcc$/i.test(n)),
+          driveNames.join(' '));
     // A zip entry that climbs out of the drive is not written.
     writeFileSync(upload, zipSync({ '../../OUTSIDE.TXT': strToU8('no'), 'IN.TXT': strToU8('yes') }));
     await (await page.$('#load')).uploadFile(upload);
-    await waitUntil(page, () => /loaded: 1 files/.test(document.getElementById('status').textContent));
+    await waitUntil(page, () => /loaded: 1 file\./.test(document.getElementById('status').textContent));
     const outside = await page.evaluate(() => FS.analyzePath('/OUTSIDE.TXT').exists || FS.analyzePath('/c/OUTSIDE.TXT').exists);
     check('a zip entry outside the drive is left out', !outside);
 
@@ -436,6 +441,13 @@ async function main() {
     });
     check('a file written on drive C: is stored by itself', stored === 'written by a program',
           JSON.stringify(stored));
+
+    // A file that is no zip is refused and the drive stays as it was.
+    writeFileSync(upload, 'not a zip at all');
+    await (await page.$('#load')).uploadFile(upload);
+    await waitUntil(page, () => /not loaded/.test(document.getElementById('status').textContent));
+    const still = await page.evaluate(() => FS.analyzePath('/c/SCORE.KVT').exists && FS.analyzePath('/c/IN.TXT').exists);
+    check('a file that is no zip leaves drive C: as it was', still);
 
     // Full screen from the button, back with the key.
     await page.click('#fullscreen');
