@@ -116,6 +116,24 @@ TEST_F(ShellSession, TheEditHandOffFromTheRootAndFromAFolder) {
   }
 }
 
+TEST_F(ShellSession, ProgramsOfTheSuiteEndBackInTheMenu) {
+  struct Case {
+    int row;           // 0-3, the program's panel and its digit - 1
+    const char* quit;  // the program's own way to end
+  };
+  const Case cases[] = {
+      {0, "key Esc\nwait 2\n"}, {2, "key Esc\nwait 3\n"}, {3, "key A\nwait 2\nkey Esc\nwait 2\n"}};
+  for (const Case& c : cases) {
+    write("quit.txt", "wait 0.5\nkey Space\nwait 0.5\nkey " + std::to_string(c.row + 1) +
+                          "\nwait 3\n" + c.quit + "dump menu.dump\nkey Esc\nwait 1\n");
+    EXPECT_EQ(run("shell --script quit.txt"), 0) << c.row;
+    const std::string menu = slurp(dir_ / "menu.dump");
+    ASSERT_EQ(menu.size(), 640u * 350u);
+    EXPECT_EQ(menu[(98 + 50 * c.row) * 640 + 560], 3) << c.row;  // its panel, chosen
+    EXPECT_EQ(menu[5 * 640 + 5], 1) << c.row;
+  }
+}
+
 TEST_F(ShellSession, TheSwitcherOnItsOwnEndsWithTheRestartStatus) {
   write("switch.txt", "wait 0.5\nkey A\nwait 2\nkey Enter\nwait 3\n");
   EXPECT_EQ(run("kivetra --script switch.txt"), 4);
