@@ -82,21 +82,51 @@ shot card-right-click.png
   },
   {
     program: 'stackrum',
+    // Level 3, then the quit prompt: only its panel is compared, the well
+    // holds a piece chosen at random.
     script: `
 wait 1
 shot game-level.png
-`,
-    // Level 3, then the quit prompt: only its panel is compared, the well
-    // holds a piece chosen at random.
-    after: `
 key 3
 wait 0.5
 key esc
 wait 0.5
 shot game-quit.png
 `,
-    afterRegion: { x: 150, y: 0, w: 170, h: 230 },
+    regions: { 'game-quit.png': { x: 150, y: 0, w: 170, h: 230 } },
     endKeys: 'key y\n',
+  },
+  {
+    program: 'shell',
+    script: `
+wait 1
+shot menu.png
+key down
+wait 0.3
+shot menu-down.png
+`,
+    endKeys: 'key esc\n',
+  },
+  {
+    program: 'corrazo',
+    script: `
+wait 2
+shot slots-start.png
+`,
+    endKeys: 'key esc\n',
+    // The slot machine copies the suite's pictures its folder lacks.
+    driveHas: ['CHERRY.PCC', 'CORRAZO.KVT'],
+  },
+  {
+    program: 'kivetra',
+    script: `
+wait 1
+shot switch-choose.png
+click 254 172
+wait 0.5
+shot switch-main.png
+`,
+    endKeys: 'key esc\n',
   },
 ];
 
@@ -138,12 +168,12 @@ function differences(a, b, region, hole) {
 }
 
 // The headless runner's shots of `script`, by file name.
-function headlessShots(program, script, folder) {
+function headlessShots(program, script, folder, runnerArgs) {
   const drive = join(folder, 'c');
   mkdirSync(drive, { recursive: true });
   const scriptFile = join(folder, 'script.txt');
   writeFileSync(scriptFile, script.replace(/^shot (\S+)$/gm, (_, name) => `shot ${join(folder, name)}`));
-  execFileSync(runner, [program, '--c', drive, '--script', scriptFile, '--limit', '60'],
+  execFileSync(runner, [program, '--c', drive, '--script', scriptFile, '--limit', '60', ...runnerArgs],
                { stdio: 'inherit' });
   const shots = {};
   for (const command of parseScript(script)) {
@@ -300,7 +330,7 @@ async function startProgram(page, program) {
 
 async function endProgram(page, endKeys) {
   await play(page, browserSteps(parseScript(endKeys)));
-  await waitUntil(page, () => page.running === null, 5000);
+  await waitUntil(page, () => page.running === null, 15000);
 }
 
 async function main() {
@@ -341,13 +371,12 @@ async function main() {
     for (const testCase of CASES) {
       const folder = join(outDir, testCase.program);
       mkdirSync(folder, { recursive: true });
-      const fullScript = testCase.script + (testCase.after || '') + testCase.endKeys;
-      const shots = headlessShots(testCase.program, fullScript, folder);
+      const fullScript = testCase.script + testCase.endKeys;
+      const shots = headlessShots(testCase.program, fullScript, folder, testCase.runnerArgs || []);
       await startProgram(page, testCase.program);
       const played = [];
       let lastPicture = null;
-      const commands = parseScript(testCase.script + (testCase.after || ''));
-      const afterStart = parseScript(testCase.script).length;
+      const commands = parseScript(testCase.script);
       for (const [index, command] of commands.entries()) {
         if (command.kind !== 'shot') {
           played.push(command);
@@ -355,7 +384,7 @@ async function main() {
         }
         await play(page, browserSteps(played));
         played.length = 0;
-        const region = index >= afterStart ? testCase.afterRegion : undefined;
+        const region = (testCase.regions || {})[command.file];
         const { diff, picture } = await waitForPicture(page, shots[command.file], region);
         lastPicture = picture;
         writePng(join(folder, `browser-${command.file}`), picture);
@@ -393,10 +422,15 @@ async function main() {
       await endProgram(page, testCase.endKeys);
       const status = await page.evaluate(() => page.finished);
       check(`${testCase.program}: ends by its own key with status 0`, status === 0, `status ${status}`);
+      for (const name of testCase.driveHas || []) {
+        const there = await page.evaluate((wanted) =>
+          FS.readdir('/c').some((entry) => entry.toUpperCase() === wanted), name);
+        check(`${testCase.program}: ${name} is on drive C:`, there);
+      }
     }
 
     // Drive C: a zip loaded into it survives a reload, and the download
-    // holds it together with the slot pictures the page provides.
+    // holds it.
     const marker = 'C:\\ survives a reload\r\n';
     const upload = join(outDir, 'upload.zip');
     writeFileSync(upload, zipSync({ 'KEEP.TXT': strToU8(marker), 'CALENDAR/RMR00001.001': strToU8('x') }));
@@ -420,8 +454,8 @@ async function main() {
     const files = unzipSync(new Uint8Array(download));
     const driveNames = Object.keys(files).sort();
     check('the downloaded zip holds drive C:',
-          files['KEEP.TXT'] && strFromU8(files['KEEP.TXT']) === marker && 'CALENDAR/RMR00001.001' in files &&
-          driveNames.some((n) => /^cherry\.pcc$/i.test(n)),
+          driveNames.length === 2 && strFromU8(files['KEEP.TXT']) === marker &&
+            strFromU8(files['CALENDAR/RMR00001.001']) === 'x',
           driveNames.join(' '));
     // A zip entry that climbs out of the drive is not written.
     writeFileSync(upload, zipSync({ '../../OUTSIDE.TXT': strToU8('no'), 'IN.TXT': strToU8('yes') }));
