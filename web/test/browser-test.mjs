@@ -79,6 +79,7 @@ wait 0.2
 shot card-right-click.png
 `,
     endKeys: 'key esc\n',
+    pointerStays: true,  // the test card never moves the pointer itself
   },
   {
     program: 'stackrum',
@@ -371,7 +372,8 @@ async function main() {
     for (const testCase of CASES) {
       const folder = join(outDir, testCase.program);
       mkdirSync(folder, { recursive: true });
-      const fullScript = testCase.script + testCase.endKeys;
+      // The runner's script goes on long enough for the program to end.
+      const fullScript = testCase.script + testCase.endKeys + 'wait 10\n';
       const shots = headlessShots(testCase.program, fullScript, folder, testCase.runnerArgs || []);
       await startProgram(page, testCase.program);
       const played = [];
@@ -391,7 +393,8 @@ async function main() {
         check(`${testCase.program}: ${command.file} equals the headless shot${region ? ' in its panel' : ''}`,
               diff === 0, diff ? `${diff} pixels differ` : '');
         const click = commands.slice(0, index).reverse().find((c) => c.kind === 'click');
-        if (click && commands.slice(commands.indexOf(click), index).every((c) => c.kind !== 'key')) {
+        if (testCase.pointerStays && click &&
+            commands.slice(commands.indexOf(click), index).every((c) => c.kind !== 'key')) {
           const at = picture.pointer;
           check(`${testCase.program}: the pointer is where the page was clicked`,
                 at !== null && at.x === click.x && at.y === click.y,
