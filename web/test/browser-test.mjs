@@ -119,6 +119,26 @@ shot slots-start.png
     driveHas: ['CHERRY.PCC', 'CORRAZO.KVT'],
   },
   {
+    program: 'dorvane',
+    // The month of today and the next one, as the browser's clock has it;
+    // the command column holds the clock, so only the month is compared.
+    script: `
+wait 2
+shot month.png
+click 556 131
+wait 1
+shot month-next.png
+`,
+    runnerArgs: () => {
+      const now = new Date();
+      const two = (n) => String(n).padStart(2, '0');
+      return ['--date', `${two(now.getMonth() + 1)}-${two(now.getDate())}-${now.getFullYear()}`,
+              '--time', `${two(now.getHours())}:${two(now.getMinutes())}:${two(now.getSeconds())}`];
+    },
+    regions: { 'month.png': { x: 0, y: 0, w: 516, h: 350 }, 'month-next.png': { x: 0, y: 0, w: 516, h: 350 } },
+    endKeys: 'key esc\n',
+  },
+  {
     program: 'kivetra',
     script: `
 wait 1
@@ -374,7 +394,7 @@ async function main() {
       mkdirSync(folder, { recursive: true });
       // The runner's script goes on long enough for the program to end.
       const fullScript = testCase.script + testCase.endKeys + 'wait 10\n';
-      const shots = headlessShots(testCase.program, fullScript, folder, testCase.runnerArgs || []);
+      const shots = headlessShots(testCase.program, fullScript, folder, testCase.runnerArgs ? testCase.runnerArgs() : []);
       await startProgram(page, testCase.program);
       const played = [];
       let lastPicture = null;
