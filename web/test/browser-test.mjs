@@ -122,10 +122,15 @@ shot slots-start.png
     program: 'dorvane',
     // The month of today and the next one, as the browser's clock has it;
     // the command column holds the clock, so only the month is compared.
+    // The button is held a while: a click shorter than the calendar's
+    // pauses between its polls is not seen, in the browser as on the desktop.
     script: `
 wait 2
 shot month.png
-click 556 131
+move 556 131
+press
+wait 0.3
+release
 wait 1
 shot month-next.png
 `,
@@ -135,7 +140,10 @@ shot month-next.png
       return ['--date', `${two(now.getMonth() + 1)}-${two(now.getDate())}-${now.getFullYear()}`,
               '--time', `${two(now.getHours())}:${two(now.getMinutes())}:${two(now.getSeconds())}`];
     },
-    regions: { 'month.png': { x: 0, y: 0, w: 516, h: 350 }, 'month-next.png': { x: 0, y: 0, w: 516, h: 350 } },
+    regions: {
+      'month.png': { x: 0, y: 0, w: 516, h: 350 },
+      'month-next.png': { x: 0, y: 0, w: 516, h: 350 },
+    },
     endKeys: 'key esc\n',
   },
   {
@@ -143,7 +151,10 @@ shot month-next.png
     script: `
 wait 1
 shot switch-choose.png
-click 254 172
+move 254 172
+press
+wait 0.3
+release
 wait 0.5
 shot switch-main.png
 `,
@@ -312,6 +323,13 @@ async function play(page, steps) {
     } else if (step.kind === 'click') {
       const point = toPage(step.x, step.y);
       await page.mouse.click(point.x, point.y, { button: step.button, delay: 50 });
+    } else if (step.kind === 'move') {
+      const point = toPage(step.x, step.y);
+      await page.mouse.move(point.x, point.y);
+    } else if (step.kind === 'press') {
+      await page.mouse.down({ button: step.button });
+    } else if (step.kind === 'release') {
+      await page.mouse.up({ button: step.button });
     } else if (step.kind === 'wait') {
       await new Promise((done) => setTimeout(done, step.seconds * 1000));
     }
@@ -394,7 +412,8 @@ async function main() {
       mkdirSync(folder, { recursive: true });
       // The runner's script goes on long enough for the program to end.
       const fullScript = testCase.script + testCase.endKeys + 'wait 10\n';
-      const shots = headlessShots(testCase.program, fullScript, folder, testCase.runnerArgs ? testCase.runnerArgs() : []);
+      const runnerArgs = testCase.runnerArgs ? testCase.runnerArgs() : [];
+      const shots = headlessShots(testCase.program, fullScript, folder, runnerArgs);
       await startProgram(page, testCase.program);
       const played = [];
       let lastPicture = null;
@@ -410,7 +429,7 @@ async function main() {
         const { diff, picture } = await waitForPicture(page, shots[command.file], region);
         lastPicture = picture;
         writePng(join(folder, `browser-${command.file}`), picture);
-        check(`${testCase.program}: ${command.file} equals the headless shot${region ? ' in its panel' : ''}`,
+        check(`${testCase.program}: ${command.file} equals the headless shot${region ? ' in the part compared' : ''}`,
               diff === 0, diff ? `${diff} pixels differ` : '');
         const click = commands.slice(0, index).reverse().find((c) => c.kind === 'click');
         if (testCase.pointerStays && click &&
