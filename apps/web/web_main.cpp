@@ -1,11 +1,13 @@
-// The suite's web page: mounts drive C: from the browser's storage, puts the
-// suite's own files on it, and runs the programs of the table one at a time
-// as the page asks (zelvoria_run, called asynchronously from the page).
+// The suite's web page: mounts drive C: from the browser's storage, gives
+// the suite's data files a place, and runs the programs of the table one at
+// a time as the page asks (zelvoria_run, called asynchronously from the page).
 #include <emscripten/emscripten.h>
 
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
+#include <system_error>
 
 #include "apps/programs.h"
 #include "apps/zelvoria_run/exit_status.h"
@@ -13,7 +15,6 @@
 #include "platform/machine.h"
 #include "platform/machine_stop.h"
 #include "platform/sound/sound.h"
-#include "platform/web/drive_files.h"
 #include "platform/web/web_drive.h"
 #include "platform/web/web_host.h"
 
@@ -22,7 +23,11 @@ extern "C" void zv_page_open();  // web_library.js
 namespace {
 
 constexpr const char* kDriveFolder = "/c";
-constexpr const char* kSuiteFiles = "/suite";  // the build's files (the slot pictures)
+// The program table finds the suite's data folder (the slot pictures) from
+// the executable's place, as on the desktop: the build puts the data at
+// /zelvoria/assets, so the executable is said to be /zelvoria/apps/zelvoria.
+constexpr const char* kExecutable = "/zelvoria/apps/zelvoria";
+constexpr const char* kExecutableLink = "/proc/self/exe";
 
 }  // namespace
 
@@ -31,7 +36,9 @@ int main() {
   if (!zelvoria::mountBrowserDrive(kDriveFolder)) {
     std::cerr << "drive C: could not be read from the browser's storage\n";
   }
-  zelvoria::provideMissingFiles(kSuiteFiles, kDriveFolder);
+  std::error_code error;
+  std::filesystem::create_symlink(kExecutable, kExecutableLink, error);
+  if (error) std::cerr << "the suite's data files cannot be found: " << error.message() << "\n";
   EM_ASM({
     if (Module['onZelvoriaReady']) Module['onZelvoriaReady']();
   });

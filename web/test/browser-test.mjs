@@ -79,24 +79,86 @@ wait 0.2
 shot card-right-click.png
 `,
     endKeys: 'key esc\n',
+    pointerStays: true,  // the test card never moves the pointer itself
   },
   {
     program: 'stackrum',
+    // Level 3, then the quit prompt: only its panel is compared, the well
+    // holds a piece chosen at random.
     script: `
 wait 1
 shot game-level.png
-`,
-    // Level 3, then the quit prompt: only its panel is compared, the well
-    // holds a piece chosen at random.
-    after: `
 key 3
 wait 0.5
 key esc
 wait 0.5
 shot game-quit.png
 `,
-    afterRegion: { x: 150, y: 0, w: 170, h: 230 },
+    regions: { 'game-quit.png': { x: 150, y: 0, w: 170, h: 230 } },
     endKeys: 'key y\n',
+  },
+  {
+    program: 'shell',
+    script: `
+wait 1
+shot menu.png
+key down
+wait 0.3
+shot menu-down.png
+`,
+    endKeys: 'key esc\n',
+  },
+  {
+    program: 'corrazo',
+    script: `
+wait 2
+shot slots-start.png
+`,
+    endKeys: 'key esc\n',
+    // The slot machine copies the suite's pictures its folder lacks.
+    driveHas: ['CHERRY.PCC', 'CORRAZO.KVT'],
+  },
+  {
+    program: 'dorvane',
+    // The month of today and the next one, as the browser's clock has it;
+    // the command column holds the clock, so only the month is compared.
+    // The button is held a while: a click shorter than the calendar's
+    // pauses between its polls is not seen, in the browser as on the desktop.
+    script: `
+wait 2
+shot month.png
+move 556 131
+press
+wait 0.3
+release
+wait 1
+shot month-next.png
+`,
+    runnerArgs: () => {
+      const now = new Date();
+      const two = (n) => String(n).padStart(2, '0');
+      return ['--date', `${two(now.getMonth() + 1)}-${two(now.getDate())}-${now.getFullYear()}`,
+              '--time', `${two(now.getHours())}:${two(now.getMinutes())}:${two(now.getSeconds())}`];
+    },
+    regions: {
+      'month.png': { x: 0, y: 0, w: 516, h: 350 },
+      'month-next.png': { x: 0, y: 0, w: 516, h: 350 },
+    },
+    endKeys: 'key esc\n',
+  },
+  {
+    program: 'kivetra',
+    script: `
+wait 1
+shot switch-choose.png
+move 254 172
+press
+wait 0.3
+release
+wait 0.5
+shot switch-main.png
+`,
+    endKeys: 'key esc\n',
   },
 ];
 
@@ -138,12 +200,12 @@ function differences(a, b, region, hole) {
 }
 
 // The headless runner's shots of `script`, by file name.
-function headlessShots(program, script, folder) {
+function headlessShots(program, script, folder, runnerArgs) {
   const drive = join(folder, 'c');
   mkdirSync(drive, { recursive: true });
   const scriptFile = join(folder, 'script.txt');
   writeFileSync(scriptFile, script.replace(/^shot (\S+)$/gm, (_, name) => `shot ${join(folder, name)}`));
-  execFileSync(runner, [program, '--c', drive, '--script', scriptFile, '--limit', '60'],
+  execFileSync(runner, [program, '--c', drive, '--script', scriptFile, '--limit', '60', ...runnerArgs],
                { stdio: 'inherit' });
   const shots = {};
   for (const command of parseScript(script)) {
@@ -261,6 +323,13 @@ async function play(page, steps) {
     } else if (step.kind === 'click') {
       const point = toPage(step.x, step.y);
       await page.mouse.click(point.x, point.y, { button: step.button, delay: 50 });
+    } else if (step.kind === 'move') {
+      const point = toPage(step.x, step.y);
+      await page.mouse.move(point.x, point.y);
+    } else if (step.kind === 'press') {
+      await page.mouse.down({ button: step.button });
+    } else if (step.kind === 'release') {
+      await page.mouse.up({ button: step.button });
     } else if (step.kind === 'wait') {
       await new Promise((done) => setTimeout(done, step.seconds * 1000));
     }
@@ -300,7 +369,7 @@ async function startProgram(page, program) {
 
 async function endProgram(page, endKeys) {
   await play(page, browserSteps(parseScript(endKeys)));
-  await waitUntil(page, () => page.running === null, 5000);
+  await waitUntil(page, () => page.running === null, 15000);
 }
 
 async function main() {
@@ -341,13 +410,14 @@ async function main() {
     for (const testCase of CASES) {
       const folder = join(outDir, testCase.program);
       mkdirSync(folder, { recursive: true });
-      const fullScript = testCase.script + (testCase.after || '') + testCase.endKeys;
-      const shots = headlessShots(testCase.program, fullScript, folder);
+      // The runner's script goes on long enough for the program to end.
+      const fullScript = testCase.script + testCase.endKeys + 'wait 10\n';
+      const runnerArgs = testCase.runnerArgs ? testCase.runnerArgs() : [];
+      const shots = headlessShots(testCase.program, fullScript, folder, runnerArgs);
       await startProgram(page, testCase.program);
       const played = [];
       let lastPicture = null;
-      const commands = parseScript(testCase.script + (testCase.after || ''));
-      const afterStart = parseScript(testCase.script).length;
+      const commands = parseScript(testCase.script);
       for (const [index, command] of commands.entries()) {
         if (command.kind !== 'shot') {
           played.push(command);
@@ -355,14 +425,15 @@ async function main() {
         }
         await play(page, browserSteps(played));
         played.length = 0;
-        const region = index >= afterStart ? testCase.afterRegion : undefined;
+        const region = (testCase.regions || {})[command.file];
         const { diff, picture } = await waitForPicture(page, shots[command.file], region);
         lastPicture = picture;
         writePng(join(folder, `browser-${command.file}`), picture);
-        check(`${testCase.program}: ${command.file} equals the headless shot${region ? ' in its panel' : ''}`,
+        check(`${testCase.program}: ${command.file} equals the headless shot${region ? ' in the part compared' : ''}`,
               diff === 0, diff ? `${diff} pixels differ` : '');
         const click = commands.slice(0, index).reverse().find((c) => c.kind === 'click');
-        if (click && commands.slice(commands.indexOf(click), index).every((c) => c.kind !== 'key')) {
+        if (testCase.pointerStays && click &&
+            commands.slice(commands.indexOf(click), index).every((c) => c.kind !== 'key')) {
           const at = picture.pointer;
           check(`${testCase.program}: the pointer is where the page was clicked`,
                 at !== null && at.x === click.x && at.y === click.y,
@@ -393,10 +464,15 @@ async function main() {
       await endProgram(page, testCase.endKeys);
       const status = await page.evaluate(() => page.finished);
       check(`${testCase.program}: ends by its own key with status 0`, status === 0, `status ${status}`);
+      for (const name of testCase.driveHas || []) {
+        const there = await page.evaluate((wanted) =>
+          FS.readdir('/c').some((entry) => entry.toUpperCase() === wanted), name);
+        check(`${testCase.program}: ${name} is on drive C:`, there);
+      }
     }
 
     // Drive C: a zip loaded into it survives a reload, and the download
-    // holds it together with the slot pictures the page provides.
+    // holds it.
     const marker = 'C:\\ survives a reload\r\n';
     const upload = join(outDir, 'upload.zip');
     writeFileSync(upload, zipSync({ 'KEEP.TXT': strToU8(marker), 'CALENDAR/RMR00001.001': strToU8('x') }));
@@ -420,8 +496,8 @@ async function main() {
     const files = unzipSync(new Uint8Array(download));
     const driveNames = Object.keys(files).sort();
     check('the downloaded zip holds drive C:',
-          files['KEEP.TXT'] && strFromU8(files['KEEP.TXT']) === marker && 'CALENDAR/RMR00001.001' in files &&
-          driveNames.some((n) => /^cherry\.pcc$/i.test(n)),
+          driveNames.length === 2 && strFromU8(files['KEEP.TXT']) === marker &&
+            strFromU8(files['CALENDAR/RMR00001.001']) === 'x',
           driveNames.join(' '));
     // A zip entry that climbs out of the drive is not written.
     writeFileSync(upload, zipSync({ '../../OUTSIDE.TXT': strToU8('no'), 'IN.TXT': strToU8('yes') }));

@@ -1,5 +1,6 @@
 // The headless runner's script words that the browser test plays on the
-// page: key, type, click, wait and shot (see platform/headless/script.h).
+// page: key, type, move, press, release, click, wait and shot (see
+// platform/headless/script.h).
 
 // One command a line; '#' lines and blank lines are skipped.
 export function parseScript(text) {
@@ -18,6 +19,11 @@ export function parseScript(text) {
     } else if (word === 'click') {
       const [x, y, button = 'left'] = rest.split(/\s+/);
       commands.push({ kind: 'click', x: Number(x), y: Number(y), button });
+    } else if (word === 'move') {
+      const [x, y] = rest.split(/\s+/);
+      commands.push({ kind: 'move', x: Number(x), y: Number(y) });
+    } else if (word === 'press' || word === 'release') {
+      commands.push({ kind: word, button: rest.trim() || 'left' });
     } else if (word === 'wait') {
       commands.push({ kind: 'wait', seconds: Number(rest) });
     } else if (word === 'shot') {
@@ -58,7 +64,7 @@ export function browserSteps(commands) {
   for (const command of commands) {
     if (command.kind === 'key') steps.push(keyStep(command.name));
     else if (command.kind === 'type') steps.push({ kind: 'text', text: command.text });
-    else if (command.kind === 'click') steps.push(command);
+    else if (['click', 'move', 'press', 'release'].includes(command.kind)) steps.push(command);
     else if (command.kind === 'wait') steps.push(command);
   }
   return steps;
