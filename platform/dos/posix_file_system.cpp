@@ -2,11 +2,13 @@
 // on the root folder.
 #include <dirent.h>
 #include <fcntl.h>
-#include <linux/openat2.h>
 #include <stdio.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
+#if __has_include(<linux/openat2.h>)
+#include <linux/openat2.h>
+#endif
 
 #include <cerrno>
 #include <csignal>
@@ -139,11 +141,12 @@ class PosixFileSystem final : public HostFileSystem {
       return;
     }
     // The root's own name without links, so that callers' canonical paths
-    // are recognised as lying under it.
+    // are recognised as lying under it (the plain absolute name where the
+    // host cannot tell, as the drive itself then uses).
     char* resolved = ::realpath(root.c_str(), nullptr);
     if (resolved == nullptr) {
-      root_error_ = errno;
-      root_fd_ = Fd();
+      std::error_code ignored;
+      root_ = std::filesystem::absolute(root, ignored).lexically_normal();
       return;
     }
     root_ = resolved;
@@ -251,13 +254,15 @@ class PosixFileSystem final : public HostFileSystem {
     Place source, destination;
     if (int error = placeOfEntry(from, source); error != 0) return error;
     if (int error = placeOfEntry(to, destination); error != 0) return error;
+#if defined(RENAME_NOREPLACE)
     // Never over an entry that appeared since the caller looked.
     if (::renameat2(source.folder.get(), source.leaf.c_str(), destination.folder.get(),
                     destination.leaf.c_str(), RENAME_NOREPLACE) == 0) {
       return 0;
     }
     if (errno != EINVAL && errno != ENOSYS) return errno;
-    // A file system without RENAME_NOREPLACE: look, then rename.
+#endif
+    // A file system (or C library) without RENAME_NOREPLACE: look, then rename.
     struct stat st {};
     if (::fstatat(destination.folder.get(), destination.leaf.c_str(), &st, AT_SYMLINK_NOFOLLOW) ==
         0) {
@@ -289,12 +294,14 @@ class PosixFileSystem final : public HostFileSystem {
     if (int error = relativeOf(path, relative); error != 0) return error;
     flags |= O_CLOEXEC | O_NOFOLLOW;
     if (use_openat2_) {
+#if defined(SYS_openat2) && defined(RESOLVE_BENEATH)
       open_how how{};
       how.flags = static_cast<uint64_t>(flags);
       how.mode = (flags & O_CREAT) != 0 ? 0666 : 0;
       how.resolve = RESOLVE_BENEATH | RESOLVE_NO_SYMLINKS | RESOLVE_NO_MAGICLINKS;
       long fd = -1;
       // EAGAIN: a rename elsewhere on the host raced the walk; try again a few times.
+      constexpr int kOpenat2Tries = 16;
       for (int tries = 0; tries < kOpenat2Tries; ++tries) {
         fd = ::syscall(SYS_openat2, root_fd_.get(), relative.c_str(), &how, sizeof how);
         if (fd >= 0 || (errno != EINTR && errno != EAGAIN)) break;
@@ -307,7 +314,9 @@ class PosixFileSystem final : public HostFileSystem {
       if (error != ENOSYS && error != EPERM) return error;
       // EPERM is the file's answer unless openat2 itself is forbidden here.
       if (error == EPERM && openat2Works()) return error;
-      use_openat2_ = false;  // an old kernel, or a filter that refuses the call
+#endif
+      // An old kernel, a filter that refuses the call, or a C library without it.
+      use_openat2_ = false;
     }
     Fd folder;
     if (int error = walkFolders(relative.parent_path(), folder); error != 0) return error;
@@ -322,6 +331,7 @@ class PosixFileSystem final : public HostFileSystem {
     return 0;
   }
 
+#if defined(SYS_openat2) && defined(RESOLVE_BENEATH)
   // True when openat2 itself is allowed (it gave EPERM for the file's sake).
   bool openat2Works() const {
     open_how how{};
@@ -332,6 +342,8 @@ class PosixFileSystem final : public HostFileSystem {
     ::close(static_cast<int>(fd));
     return true;
   }
+
+#endif
 
   // Opens the folder `relative` (empty for the root) one component at a
   // time, refusing links.
@@ -373,8 +385,6 @@ class PosixFileSystem final : public HostFileSystem {
     if (int error = placeOf(path, place); error != 0) return error;
     return place.leaf.empty() ? EBUSY : 0;
   }
-
-  static constexpr int kOpenat2Tries = 16;
 
   Fd root_fd_;
   int root_error_ = 0;
