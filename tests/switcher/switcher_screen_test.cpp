@@ -9,6 +9,7 @@
 
 #include "platform/input/mouse_driver.h"
 #include "platform/video/display.h"
+#include "switcher/switcher_buttons.h"
 #include "tests/switcher/switcher_harness.h"
 
 namespace zelvoria {
@@ -79,6 +80,53 @@ TEST(SwitcherScreenTest, TheFirstQuestionIgnoresOtherKeysAndTakesAClickOnConfig)
   EXPECT_TRUE(ShowsText(d, "Config.Sys and", 458, 105, 1, 7));
   EXPECT_TRUE(ShowsText(d, "Config.Sys file to", 458, 135, 1, 7));
   EXPECT_EQ(run.run->list.names, (std::vector<std::string>{"CONFIG.SY1", "CONFIG.SYS"}));
+}
+
+// Whether a presented picture showed `text` at (x, y) in these colours.
+bool PictureShowedText(const testing::RecordingHost& host, std::string_view text, int x, int y,
+                       int fg, int bg) {
+  const std::vector<int> want = testing::TextPicture(text, x, y, fg, bg);
+  const int width = 8 * static_cast<int>(text.size());
+  for (const auto& frame : host.frames) {
+    std::size_t i = 0;
+    bool same = true;
+    for (int row = y; row < y + 8 && same; ++row)
+      for (int col = x; col < x + width && same; ++col)
+        same = frame[static_cast<std::size_t>(row * kScreenWidth + col)] == want[i++];
+    if (same) return true;
+  }
+  return false;
+}
+
+TEST(SwitcherScreenTest, AButtonPressShowsItPressedPlaysItsEffectAndComesBack) {
+  struct Case {
+    SwitcherButton button;
+    std::string_view label;
+    int x, y, pressed_fg, bg, effect;
+  };
+  const std::vector<Case> cases = {
+      {SwitcherButton::kSelect, "Select", 287, 52, 0, 5, 1},
+      {SwitcherButton::kDelete, "Delete", 287, 82, 0, 4, 2},
+      {SwitcherButton::kEdit, "Edit", 295, 112, 0, 3, 1},
+      {SwitcherButton::kDown, "\x1f", 219, 246, 15, 7, 3},
+      {SwitcherButton::kUp, "\x1e", 245, 246, 15, 7, 3},
+      {SwitcherButton::kAccept, "Accept", 271, 246, 15, 7, 1},
+      {SwitcherButton::kView, "View", 334, 246, 15, 7, 1},
+  };
+  for (const Case& c : cases) {
+    SwitcherRun run(kAutoexec + "wait 1\n", {}, Files({"AUTOEXEC.BAT"}));
+    run.from_main_screen([&] {
+      const SwitcherButtonLook& look = LookOf(c.button);
+      run.sounds.clear();
+      PressSwitcherButton(*run.run, c.button);
+      EXPECT_TRUE(PictureShowedText(run.host(), c.label, c.x, c.y, c.pressed_fg, c.bg)) << c.label;
+      // At rest again: the label in its colour, the upper edge light.
+      EXPECT_TRUE(ShowsText(run.display(), c.label, c.x, c.y, look.label_colour, c.bg)) << c.label;
+      EXPECT_EQ(run.display().point(look.x2 - 2, look.y1), look.upper_right) << c.label;
+      EXPECT_EQ(run.tones(), EffectTones(c.effect)) << c.label;
+      throw MachineStop{StopReason::kProgramEnd};
+    });
+  }
 }
 
 TEST(SwitcherScreenTest, DownAndUpMoveTheBarAndScrollAtTheWindowEdges) {
