@@ -243,20 +243,25 @@ inline bool ShowsText(const Display& d, std::string_view text, int x, int y, int
   return true;
 }
 
-// True when some presented picture showed the message box with `text`.
-inline bool MessageWasShown(const RecordingHost& host, std::string_view text) {
-  const int length = static_cast<int>(text.size());
-  const int x = 308 - 4 * length;
-  const std::vector<int> want = TextPicture(text, x, 173, 14, 8);
+// True when some presented picture showed `text` at (x, y) in these colours.
+inline bool PictureShowedText(const RecordingHost& host, std::string_view text, int x, int y,
+                              int fg, int bg) {
+  const std::vector<int> want = TextPicture(text, x, y, fg, bg);
+  const int width = 8 * static_cast<int>(text.size());
   for (const auto& frame : host.frames) {
     std::size_t i = 0;
     bool same = true;
-    for (int row = 173; row < 181 && same; ++row)
-      for (int col = x; col < x + 8 * length && same; ++col)
+    for (int row = y; row < y + 8 && same; ++row)
+      for (int col = x; col < x + width && same; ++col)
         same = frame[static_cast<std::size_t>(row * kScreenWidth + col)] == want[i++];
     if (same) return true;
   }
   return false;
+}
+
+// True when some presented picture showed the message box with `text`.
+inline bool MessageWasShown(const RecordingHost& host, std::string_view text) {
+  return PictureShowedText(host, text, 308 - 4 * static_cast<int>(text.size()), 173, 14, 8);
 }
 
 // True when some presented picture showed `text` written by the command

@@ -18,6 +18,7 @@ namespace {
 using testing::AllOf;
 using testing::EffectTones;
 using testing::MessageWasShown;
+using testing::PictureShowedText;
 using testing::ShowsText;
 using testing::SwitcherRun;
 using testing::TestDrive;
@@ -80,22 +81,6 @@ TEST(SwitcherScreenTest, TheFirstQuestionIgnoresOtherKeysAndTakesAClickOnConfig)
   EXPECT_TRUE(ShowsText(d, "Config.Sys and", 458, 105, 1, 7));
   EXPECT_TRUE(ShowsText(d, "Config.Sys file to", 458, 135, 1, 7));
   EXPECT_EQ(run.run->list.names, (std::vector<std::string>{"CONFIG.SY1", "CONFIG.SYS"}));
-}
-
-// Whether a presented picture showed `text` at (x, y) in these colours.
-bool PictureShowedText(const testing::RecordingHost& host, std::string_view text, int x, int y,
-                       int fg, int bg) {
-  const std::vector<int> want = testing::TextPicture(text, x, y, fg, bg);
-  const int width = 8 * static_cast<int>(text.size());
-  for (const auto& frame : host.frames) {
-    std::size_t i = 0;
-    bool same = true;
-    for (int row = y; row < y + 8 && same; ++row)
-      for (int col = x; col < x + width && same; ++col)
-        same = frame[static_cast<std::size_t>(row * kScreenWidth + col)] == want[i++];
-    if (same) return true;
-  }
-  return false;
 }
 
 TEST(SwitcherScreenTest, AButtonPressShowsItPressedPlaysItsEffectAndComesBack) {
