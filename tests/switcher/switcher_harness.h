@@ -26,6 +26,8 @@
 #include "switcher/kivetra_run.h"
 #include "tests/platform/dos_faulty_host.h"
 #include "tests/platform/dos_test_drive.h"
+#include "tests/platform/recording_host.h"
+#include "tests/platform/sound_log_lines.h"
 #include "toolkit/fonts_and_speed.h"
 #include "toolkit/planar_drawing.h"
 #include "toolkit/sound_effects.h"
@@ -65,29 +67,6 @@ class RenameFailingFileSystem final : public HostFileSystem {
   int renames_ = 0;
 };
 
-// The headless host, keeping a copy of each presented picture, so that a
-// test sees a message box that was put away again.
-class RecordingHost final : public Host {
- public:
-  explicit RecordingHost(HeadlessSettings settings) : inner_(std::move(settings)) {}
-  double now() const override { return inner_.now(); }
-  void present(const Frame& frame) override {
-    frames.push_back(frame.pixels);
-    inner_.present(frame);
-  }
-  void pollInput(std::vector<InputEvent>& out) override { inner_.pollInput(out); }
-  void idle(IdleReason reason, double wake_at) override { inner_.idle(reason, wake_at); }
-  void sleep(double seconds) override { inner_.sleep(seconds); }
-  void setAudioSource(AudioSource* source) override { inner_.setAudioSource(source); }
-  bool stopRequested() const override { return inner_.stopRequested(); }
-  std::optional<StopReason> stopReason() const { return inner_.stopReason(); }
-
-  std::vector<std::array<uint8_t, kScreenWidth * kScreenHeight>> frames;
-
- private:
-  HeadlessHost inner_;
-};
-
 struct SwitcherSetup {
   std::string start_dir = "C:\\";
   int mhz = 33;
@@ -110,6 +89,7 @@ class SwitcherRun {
   explicit SwitcherRun(const std::string& script, SwitcherSetup setup = {},
                        const std::function<void(TestDrive&)>& prepare = nullptr)
       : faults_{.dos_attributes = setup.attributes}, host_(Settings(script)) {
+    host_.keep_frames = true;
     if (prepare) prepare(drive);
     MachineConfig config;
     config.drive_c = drive.root();
@@ -158,14 +138,7 @@ class SwitcherRun {
   RecordingHost& host() { return host_; }
 
   // Tones played as "freq ticks", in order.
-  std::vector<std::string> tones() const {
-    std::vector<std::string> out;
-    for (const std::string& line : sounds) {
-      const auto at = line.find(" tone ");
-      if (at != std::string::npos) out.push_back(line.substr(at + 6));
-    }
-    return out;
-  }
+  std::vector<std::string> tones() const { return TonesIn(sounds); }
 
   std::vector<std::string> sounds;
   std::unique_ptr<Machine> machine;
@@ -188,13 +161,10 @@ inline std::vector<std::string> EffectTones(int effect) {
   MachineConfig config;
   config.drive_c = drive.root();
   Machine machine(host, config);
-  std::vector<std::string> out;
-  machine.sound().setLog([&](const std::string& line) {
-    const auto at = line.find(" tone ");
-    if (at != std::string::npos) out.push_back(line.substr(at + 6));
-  });
+  std::vector<std::string> log;
+  machine.sound().setLog([&](const std::string& line) { log.push_back(line); });
   SpeakerEffect(machine, effect);
-  return out;
+  return TonesIn(log);
 }
 
 // True when every pixel of the rectangle has `colour`.
