@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -34,12 +35,12 @@
 
 namespace zelvoria::testing {
 
-// A host layer that lets rename number `fail_at` (from 1) fail with `error`
+// A host layer that lets the renames numbered in `fail_at` (from 1) fail with `error`
 // and passes everything else to `inner`.
 class RenameFailingFileSystem final : public HostFileSystem {
  public:
-  RenameFailingFileSystem(std::unique_ptr<HostFileSystem> inner, int fail_at, int error)
-      : inner_(std::move(inner)), fail_at_(fail_at), error_(error) {}
+  RenameFailingFileSystem(std::unique_ptr<HostFileSystem> inner, std::set<int> fail_at, int error)
+      : inner_(std::move(inner)), fail_at_(std::move(fail_at)), error_(error) {}
   int list(const std::filesystem::path& f, std::vector<HostEntry>& e) override {
     return inner_->list(f, e);
   }
@@ -56,13 +57,13 @@ class RenameFailingFileSystem final : public HostFileSystem {
   int makeFolder(const std::filesystem::path& p) override { return inner_->makeFolder(p); }
   int removeFolder(const std::filesystem::path& p) override { return inner_->removeFolder(p); }
   int rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
-    if (++renames_ == fail_at_) return error_;
+    if (fail_at_.contains(++renames_)) return error_;
     return inner_->rename(from, to);
   }
 
  private:
   std::unique_ptr<HostFileSystem> inner_;
-  int fail_at_;
+  std::set<int> fail_at_;
   int error_;
   int renames_ = 0;
 };
@@ -72,7 +73,7 @@ struct SwitcherSetup {
   int mhz = 33;
   bool mouse = true;
   std::map<std::string, uint8_t> attributes;  // host name -> hidden (2) / system (4)
-  int failing_rename = 0;                     // 0: none
+  std::set<int> failing_renames;
   int rename_error = EROFS;
 };
 
@@ -98,8 +99,8 @@ class SwitcherRun {
     config.mouse = setup.mouse;
     config.drive_c_files = [this, setup]() -> std::unique_ptr<HostFileSystem> {
       auto faulty = std::make_unique<FaultyFileSystem>(faults_);
-      if (setup.failing_rename == 0) return faulty;
-      return std::make_unique<RenameFailingFileSystem>(std::move(faulty), setup.failing_rename,
+      if (setup.failing_renames.empty()) return faulty;
+      return std::make_unique<RenameFailingFileSystem>(std::move(faulty), setup.failing_renames,
                                                        setup.rename_error);
     };
     machine = std::make_unique<Machine>(host_, config);
