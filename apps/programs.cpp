@@ -2,11 +2,17 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
+#include <string_view>
+#include <utility>
 
+#include "apps/suite_data.h"
 #include "apps/testcard/testcard.h"
 #include "blocks/stackrum.h"
+#include "calendar/dorvane.h"
 #include "platform/machine.h"
 #include "shell/shell.h"
+#include "slots/corrazo.h"
 #include "switcher/kivetra.h"
 
 namespace zelvoria {
@@ -33,14 +39,31 @@ int runProgram(const std::string& name, Machine& machine) {
     RunStackrum(machine);
     return 0;
   }
+  if (lower == "corrazo") {
+    const std::filesystem::path data = SuiteDataFolder();
+    SuitePictureReader pictures;
+    if (!data.empty()) {
+      pictures = [folder = data / "slots"](std::string_view file) {
+        return ReadSuiteFile(folder, file, kLargestSuitePicture);
+      };
+    }
+    RunCorrazo(machine, std::move(pictures));
+    return 0;
+  }
   if (lower == "shell") {
     const ShellPrograms programs{suitePrograms(), [&machine](const std::string& program) {
                                    return runProgram(program, machine);
                                  }};
     RunShell(machine, programs);
+    return 0;
   }
   if (lower == "kivetra") {
     RunKivetra(machine);
+    return 0;
+  }
+  if (lower == "dorvane") {
+    RunDorvane(machine);
+    return 0;
   }
   return -1;
 }

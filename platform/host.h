@@ -43,6 +43,11 @@ class Host {
   // Where the host pulls its sound from; nullptr detaches.
   virtual void setAudioSource(AudioSource* source) = 0;
 
+  // Something needs the user now (an alarm rang): a window host that is not
+  // in front asks the desktop to draw the user's eye to it, e.g. by flashing
+  // its task-bar entry. Returns at once; hosts without a window do nothing.
+  virtual void requestAttention() {}
+
   // True once the user closed the window or the run must stop; the machine
   // then ends the program at its next idle or sleep.
   virtual bool stopRequested() const = 0;

@@ -104,6 +104,9 @@ class Machine {
   void runAam(int count);
 
   // --- Running ---
+  // Something needs the user now (an alarm rang): the host draws the user's
+  // eye to a window that is not in front; returns at once.
+  void requestAttention() { host_.requestAttention(); }
   // Called by every polling service that found nothing new and by every
   // clock reading: shows a changed picture, takes host input, lets time pass.
   void idle(IdleReason reason);

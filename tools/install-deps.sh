@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and testing the suite need.
-# Run as root (or through sudo) on Debian 12.
+# Run it as root or as a user with sudo on Debian 12: it installs only what
+# is missing, through sudo when it is not root.
 set -euo pipefail
 packages=(
   build-essential cmake pkg-config clang
@@ -14,6 +15,12 @@ packages=(
   netpbm imagemagick   # independent PCX decoders that check our picture files
   xvfb                 # a display for trying the window host without a screen
   sox                  # checks the WAV files of tools/sound-wav (levels, lengths)
+  libinih-dev          # reads the window programs' settings file (INI)
+  desktop-file-utils   # desktop-file-validate checks the menu entries
+  appstream            # appstreamcli validate checks the metainfo
+  dpkg-dev file        # cpack -G DEB finds the package's dependencies with dpkg-shlibdeps
+  man-db               # man -l checks that the manual pages render
+  libclang-rt-dev      # libFuzzer and the sanitizer runtimes of clang, for tests/fuzz
 )
 missing=()
 for p in "${packages[@]}"; do
@@ -21,7 +28,13 @@ for p in "${packages[@]}"; do
 done
 if ((${#missing[@]})); then
   SUDO=""
-  [ "$(id -u)" -eq 0 ] || SUDO=sudo
+  if [ "$(id -u)" -ne 0 ]; then
+    if ! command -v sudo >/dev/null; then
+      echo "install-deps: missing ${missing[*]}; run this script as root (there is no sudo)" >&2
+      exit 1
+    fi
+    SUDO=sudo
+  fi
   $SUDO apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${missing[@]}"
 fi

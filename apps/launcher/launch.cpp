@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "apps/desktop/port_options.h"
+#include "apps/launcher/desktop_window.h"
 #include "apps/programs.h"
 #include "apps/zelvoria_run/exit_status.h"
 #include "apps/zelvoria_run/run_options.h"
@@ -28,22 +30,28 @@ void complain(std::string_view name, const std::string& message) {
 }  // namespace
 
 int LaunchInWindow(std::string_view name, const std::vector<std::string>& args) {
-  LaunchOptions options;
+  const EnvironmentLookup env = processEnvironment();
+  DesktopRun run;
   try {
-    options = parseLaunchOptions(args, hostLocalDateTime(), std::filesystem::current_path());
+    run = prepareDesktopRun(args, env, executableFolder(), hostLocalDateTime(),
+                            std::filesystem::current_path());
   } catch (const OptionError& error) {
     complain(name, error.what());
     std::cerr << "Try '" << name << " --help'.\n";
     return kExitBadCommandLine;
+  } catch (const std::runtime_error& error) {
+    complain(name, error.what());
+    return 1;
   }
+  const LaunchOptions& options = run.options;
   if (options.help) {
-    std::cout << launchUsage();
+    std::cout << launchUsage() << portUsage();
     return 0;
   }
+  for (const std::string& message : run.messages) complain(name, message);
   try {
-    SdlHostSettings settings;
-    settings.title = "Zelvoria - " + options.program;
-    SdlHost host(settings);
+    SdlHost host(windowSettingsFor(run, env));
+    if (!run.notice.empty()) host.showNotice(run.notice, 20.0);
     if (!host.audioError().empty()) complain(name, host.audioError());
     std::optional<StopReason> thrown;
     {
@@ -58,6 +66,7 @@ int LaunchInWindow(std::string_view name, const std::vector<std::string>& args) 
         thrown = stop.reason;
       }
     }
+    if (const std::string kept = keepWindowSettings(run, host); !kept.empty()) complain(name, kept);
     std::optional<StopReason> host_stop;
     if (host.stopRequested()) host_stop = StopReason::kHostClosed;
     return exitStatusFor(runEndReason(thrown, host_stop));

@@ -292,7 +292,7 @@ std::string launchUsage() {
          "Runs a program of the suite in a window (Alt+Enter: full screen).\n"
          "PROGRAM: shell (the start menu, default), testcard, stackrum, dorvane,\n"
          "corrazo or kivetra.\n"
-         "  --c DIR             folder that is drive C: (default: the current folder)\n"
+         "  --c DIR             folder that is drive C: (default: see below)\n"
          "  --cwd DOSPATH       start-up folder (default: C:\\)\n"
          "  --mhz N             processor rating (default: 33)\n"
          "  --no-mouse          no mouse driver\n"

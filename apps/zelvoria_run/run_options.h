@@ -8,7 +8,8 @@
 //
 // Drive C: is a folder of the computer: the one named by --c (relative names
 // are taken from the current folder), or the current folder itself when --c
-// is not given. The folder must exist; DOS names on drive C: are looked up in
+// is not given (the window launcher then puts its own home in its place,
+// apps/desktop/desktop_run.h). The folder must exist; DOS names on drive C: are looked up in
 // it without regard to case.
 #pragma once
 

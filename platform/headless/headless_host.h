@@ -39,6 +39,9 @@ class HeadlessHost final : public Host {
   void sleep(double seconds) override;
   void setAudioSource(AudioSource* source) override;
   bool stopRequested() const override { return stop_reason_.has_value(); }
+  // Nothing to flash: only counted, so that a run can tell it was asked.
+  void requestAttention() override { ++attention_requests_; }
+  int attentionRequests() const { return attention_requests_; }
 
   // Why the run must stop: kScriptDone or kTimeLimit; nothing while it may go on.
   std::optional<StopReason> stopReason() const { return stop_reason_; }
@@ -73,6 +76,7 @@ class HeadlessHost final : public Host {
   std::vector<int16_t> audio_;
   std::vector<int16_t> chunk_;
   std::optional<StopReason> stop_reason_;
+  int attention_requests_ = 0;
   std::vector<std::string> no_errors_;
 };
 

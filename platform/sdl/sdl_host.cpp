@@ -5,7 +5,7 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "platform/sdl/picture_layout.h"
+#include "platform/sdl/integer_layout.h"
 
 namespace zelvoria {
 namespace {
@@ -16,10 +16,13 @@ namespace {
 
 }  // namespace
 
-SdlHost::SdlHost(SdlHostSettings settings) {
+SdlHost::SdlHost(SdlHostSettings settings) : settings_(settings) {
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) fail("SDL_Init");
-  window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             settings.window_width, settings.window_height,
+  int start_x = SDL_WINDOWPOS_CENTERED;
+  int start_y = SDL_WINDOWPOS_CENTERED;
+  startPlace(settings, start_x, start_y);
+  window_ = SDL_CreateWindow(settings.title.c_str(), start_x, start_y, settings.window_width,
+                             settings.window_height,
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window_) {
     SDL_Quit();
@@ -36,6 +39,7 @@ SdlHost::SdlHost(SdlHostSettings settings) {
   targets_supported_ = SDL_RenderTargetSupported(renderer_) == SDL_TRUE;
   argb_.assign(static_cast<std::size_t>(kScreenWidth) * kScreenHeight, 0xFF000000u);
   createTextures();
+  applyDesktopSettings();
   updateGeometry();
   // The programs draw their own pointer.
   SDL_ShowCursor(SDL_DISABLE);
@@ -83,7 +87,14 @@ void SDLCALL SdlHost::audioCallback(void* user, Uint8* stream, int length) {
   auto* self = static_cast<SdlHost*>(user);
   const auto count = static_cast<std::size_t>(length) / sizeof(int16_t);
   if (self->audio_source_) {
-    self->audio_source_->render(reinterpret_cast<int16_t*>(stream), count);
+    auto* samples = reinterpret_cast<int16_t*>(stream);
+    self->audio_source_->render(samples, count);
+    const int gain = self->gain_.load(std::memory_order_relaxed);
+    if (gain != 256) {
+      for (std::size_t i = 0; i < count; ++i) {
+        samples[i] = static_cast<int16_t>(samples[i] * gain / 256);
+      }
+    }
   } else {
     std::memset(stream, 0, static_cast<std::size_t>(length));
   }
@@ -116,6 +127,7 @@ void SdlHost::createTextures() {
 }
 
 void SdlHost::present(const Frame& frame) {
+  shown_frame_ = frame;
   std::array<uint8_t, kScreenWidth* kScreenHeight> pixels = frame.pixels;
   compositePointer(frame.pointer, pixels);
   for (std::size_t i = 0; i < pixels.size(); ++i) {
@@ -138,7 +150,7 @@ void SdlHost::drawPicture() {
   int out_w = 0;
   int out_h = 0;
   SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
-  const PictureLayout layout = layoutPicture(out_w, out_h);
+  const PictureLayout layout = layoutPictureFor(settings_.integer_scaling, out_w, out_h);
   const SDL_Rect target{layout.target.x, layout.target.y, layout.target.w, layout.target.h};
   SDL_Texture* source = picture_;
   if (!layout.integer && targets_supported_) {
@@ -190,7 +202,7 @@ void SdlHost::updateGeometry() {
   int out_h = 0;
   SDL_GetWindowSize(window_, &window_w, &window_h);
   SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
-  translator_.setGeometry(window_w, window_h, out_w, out_h);
+  translator_.setGeometry(window_w, window_h, out_w, out_h, settings_.integer_scaling);
 }
 
 bool SdlHost::fullscreen() const {
@@ -216,6 +228,10 @@ void SdlHost::handleEvent(const SDL_Event& event) {
         updateGeometry();
         redraw();
       }
+      if (event.window.event == SDL_WINDOWEVENT_MOVED ||
+          event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        noteWindowPlace();
+      }
       return;
     case SDL_RENDER_TARGETS_RESET:
       redraw();
@@ -229,10 +245,7 @@ void SdlHost::handleEvent(const SDL_Event& event) {
       redraw();
       return;
     case SDL_KEYDOWN:
-      if (event.key.keysym.scancode == SDL_SCANCODE_RETURN && (event.key.keysym.mod & KMOD_ALT)) {
-        if (!event.key.repeat) toggleFullscreen();
-        return;
-      }
+      if (handleWindowKey(event.key)) return;
       break;
     default:
       break;
@@ -243,6 +256,7 @@ void SdlHost::handleEvent(const SDL_Event& event) {
 void SdlHost::pumpEvents() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) handleEvent(event);
+  expireNotice();
 }
 
 void SdlHost::waitForEvent(double seconds) {
@@ -279,6 +293,12 @@ void SdlHost::sleep(double seconds) {
     if (left_s <= 0.0) break;
     waitForEvent(left_s);
   }
+}
+
+void SdlHost::requestAttention() {
+  if (window_ == nullptr) return;
+  if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS) != 0) return;
+  SDL_FlashWindow(window_, SDL_FLASH_UNTIL_FOCUSED);
 }
 
 }  // namespace zelvoria

@@ -5,7 +5,10 @@
 
 #include <SDL.h>
 
+#include <atomic>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +23,26 @@ struct SdlHostSettings {
   int window_height = 720;
   bool audio = true;
   int audio_buffer_samples = 512;  // asked for; the device may give another size
+  // Desktop settings of the port (see sdl_host_desktop.cpp).
+  std::optional<int> window_x;  // nothing: centred
+  std::optional<int> window_y;
+  bool fullscreen = false;
+  bool integer_scaling = false;  // whole factors with bars instead of filling 4:3
+  int volume = 100;              // 0-100
+  bool muted = false;
+  // Called on the screenshot key with the shown picture (no pointer); gives
+  // the message the title shows for a while.
+  std::function<std::string(const Frame&)> on_screenshot;
+};
+
+// The window's size and place as a user left it: in a window, even while
+// it is full screen.
+struct WindowPlace {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+  bool fullscreen = false;
 };
 
 class SdlHost final : public Host {
@@ -40,6 +63,8 @@ class SdlHost final : public Host {
   void sleep(double seconds) override;
   void setAudioSource(AudioSource* source) override;
   bool stopRequested() const override { return closed_; }
+  // Flashes the window until it has the focus; nothing when it has it.
+  void requestAttention() override;
 
   // The sound device's buffer as obtained (0 without a device) and the
   // latency one buffer adds.
@@ -53,6 +78,15 @@ class SdlHost final : public Host {
   // What the window shows now, as 0xAARRGGBB in output pixels.
   std::vector<uint32_t> readOutputPixels(int& width, int& height);
 
+  WindowPlace windowPlace() const;
+  bool muted() const { return muted_; }
+  void setMuted(bool muted);
+  // Shows `text` after the title for `seconds`.
+  void showNotice(const std::string& text, double seconds);
+  const std::string& title() const { return shown_title_; }
+  // The last picture presented, as the program drew it.
+  const Frame& shownFrame() const { return shown_frame_; }
+
  private:
   void openAudio(const SdlHostSettings& settings);
   void pumpEvents();
@@ -63,6 +97,13 @@ class SdlHost final : public Host {
   void drawPicture();
   void redraw();
   static void SDLCALL audioCallback(void* user, Uint8* stream, int length);
+  // sdl_host_desktop.cpp
+  static void startPlace(const SdlHostSettings& settings, int& x, int& y);
+  void applyDesktopSettings();
+  bool handleWindowKey(const SDL_KeyboardEvent& key);
+  void noteWindowPlace();
+  void updateTitle();
+  void expireNotice();
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
@@ -82,6 +123,14 @@ class SdlHost final : public Host {
   int audio_buffer_samples_ = 0;
   std::string audio_error_;
   AudioSource* audio_source_ = nullptr;  // read by the audio thread under the device lock
+  SdlHostSettings settings_;
+  Frame shown_frame_;
+  std::atomic<int> gain_{256};  // sound level, 256 = as made; read by the audio thread
+  bool muted_ = false;
+  WindowPlace windowed_;  // last size and place outside full screen
+  std::string notice_;
+  double notice_until_ = 0.0;
+  std::string shown_title_;
 };
 
 }  // namespace zelvoria

@@ -1,6 +1,7 @@
 #include "platform/sdl/sdl_input.h"
 
 #include "platform/cp437_text.h"
+#include "platform/sdl/integer_layout.h"
 
 namespace zelvoria {
 namespace {
@@ -114,10 +115,11 @@ HostKey hostKeyForScancode(SDL_Scancode code) {
   }
 }
 
-void SdlInputTranslator::setGeometry(int window_w, int window_h, int output_w, int output_h) {
+void SdlInputTranslator::setGeometry(int window_w, int window_h, int output_w, int output_h,
+                                     bool integer_scaling) {
   window_w_ = std::max(window_w, 1);
   window_h_ = std::max(window_h, 1);
-  layout_ = layoutPicture(output_w, output_h);
+  layout_ = layoutPictureFor(integer_scaling, output_w, output_h);
   output_per_window_x_ = static_cast<double>(std::max(output_w, 1)) / window_w_;
   output_per_window_y_ = static_cast<double>(std::max(output_h, 1)) / window_h_;
 }

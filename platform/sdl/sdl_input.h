@@ -20,7 +20,9 @@ class SdlInputTranslator {
  public:
   // The window in SDL's mouse units and the renderer output in pixels; they
   // differ on HiDPI screens.
-  void setGeometry(int window_w, int window_h, int output_w, int output_h);
+  // The picture's place follows the window's way of scaling.
+  void setGeometry(int window_w, int window_h, int output_w, int output_h,
+                   bool integer_scaling = false);
 
   // Appends the machine events for one SDL event; other events are ignored.
   void translate(const SDL_Event& event, std::vector<InputEvent>& out);

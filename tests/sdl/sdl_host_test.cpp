@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "platform/sdl/sdl_host.h"
+#include "tests/sdl/sdl_test_events.h"
 
 namespace zelvoria {
 namespace {
@@ -56,15 +57,6 @@ std::vector<InputEvent> keysOf(const std::vector<InputEvent>& events) {
     }
   }
   return keys;
-}
-
-void pushKey(SDL_Scancode code, Uint16 mod) {
-  SDL_Event event{};
-  event.type = SDL_KEYDOWN;
-  event.key.state = SDL_PRESSED;
-  event.key.keysym.scancode = code;
-  event.key.keysym.mod = mod;
-  SDL_PushEvent(&event);
 }
 
 TEST_F(SdlHostTest, ShowsThePictureStretchedWithBarsAndThePointer) {

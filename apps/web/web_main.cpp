@@ -1,0 +1,69 @@
+// The suite's web page: mounts drive C: from the browser's storage, puts the
+// suite's own files on it, and runs the programs of the table one at a time
+// as the page asks (zelvoria_run, called asynchronously from the page).
+#include <emscripten/emscripten.h>
+
+#include <iostream>
+#include <optional>
+#include <string>
+
+#include "apps/programs.h"
+#include "apps/zelvoria_run/exit_status.h"
+#include "apps/zelvoria_run/run_options.h"
+#include "platform/machine.h"
+#include "platform/machine_stop.h"
+#include "platform/sound/sound.h"
+#include "platform/web/drive_files.h"
+#include "platform/web/web_drive.h"
+#include "platform/web/web_host.h"
+
+extern "C" void zv_page_open();  // web_library.js
+
+namespace {
+
+constexpr const char* kDriveFolder = "/c";
+constexpr const char* kSuiteFiles = "/suite";  // the build's files (the slot pictures)
+
+}  // namespace
+
+int main() {
+  zv_page_open();
+  if (!zelvoria::mountBrowserDrive(kDriveFolder)) {
+    std::cerr << "drive C: could not be read from the browser's storage\n";
+  }
+  zelvoria::provideMissingFiles(kSuiteFiles, kDriveFolder);
+  EM_ASM({
+    if (Module['onZelvoriaReady']) Module['onZelvoriaReady']();
+  });
+  return 0;
+}
+
+// Runs the program `name` until it ends or the page stops it. Returns the
+// runner's exit status (0 ended, 4 restart asked, 2 unknown program).
+extern "C" EMSCRIPTEN_KEEPALIVE int zelvoria_run(const char* name) {
+  using namespace zelvoria;
+  const LocalDateTime local = hostLocalDateTime();
+  MachineConfig config;
+  config.drive_c = kDriveFolder;
+  config.start_month = local.month;
+  config.start_day = local.day;
+  config.start_year = local.year;
+  config.start_seconds = local.seconds_since_midnight;
+  WebHost host;
+  std::optional<StopReason> thrown;
+  {
+    Machine machine(host, config);
+    machine.sound().setLatency(WebHost::kAudioLeadSeconds);
+    try {
+      if (runProgram(name, machine) < 0) {
+        std::cerr << "unknown program '" << name << "'\n";
+        return kExitBadCommandLine;
+      }
+    } catch (const MachineStop& stop) {
+      thrown = stop.reason;
+    }
+  }
+  std::optional<StopReason> host_stop;
+  if (host.stopRequested()) host_stop = StopReason::kHostClosed;
+  return exitStatusFor(runEndReason(thrown, host_stop));
+}

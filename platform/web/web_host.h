@@ -1,0 +1,54 @@
+// The browser host: the page's canvas shows the picture stretched to 4:3 and
+// sharp at every size, the page's keyboard and mouse events are the input,
+// Web Audio plays the sound, and time is the page's clock. Waiting gives the
+// page back to the browser (the build suspends the program's stack while the
+// browser runs), so a program that polls for a key costs next to nothing.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "platform/host.h"
+
+namespace zelvoria {
+
+class WebHost final : public Host {
+ public:
+  // How far ahead of the machine's time the sound is handed to the browser.
+  static constexpr double kAudioLeadSeconds = 0.02;
+
+  WebHost();
+  ~WebHost() override;
+  WebHost(const WebHost&) = delete;
+  WebHost& operator=(const WebHost&) = delete;
+
+  double now() const override;
+  void present(const Frame& frame) override;
+  void pollInput(std::vector<InputEvent>& out) override;
+  // Gives the page back to the browser until input arrives or `wake_at`.
+  void idle(IdleReason reason, double wake_at) override;
+  // Gives the page back to the browser for `seconds`, still collecting input.
+  void sleep(double seconds) override;
+  void setAudioSource(AudioSource* source) override;
+  // The page asked the program to stop (another program chosen, page left).
+  bool stopRequested() const override;
+
+ private:
+  // Lets the browser run for up to `seconds` (0: only what is pending).
+  void yieldToBrowser(double seconds);
+  // Yields when the program has held the page for longer than a frame.
+  void yieldIfLong();
+  // Renders the sound due until now plus the lead and hands it to the page.
+  void pumpAudio();
+
+  double start_ms_ = 0.0;
+  double last_yield_ = 0.0;
+  std::vector<uint8_t> rgba_;
+  AudioSource* audio_source_ = nullptr;
+  int64_t samples_rendered_ = 0;
+  std::vector<int16_t> chunk_;
+  double sounding_until_ = -1.0;  // machine time up to which a sample was not silent
+};
+
+}  // namespace zelvoria

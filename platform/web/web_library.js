@@ -1,0 +1,354 @@
+// The page's side of the web host: the canvas, the keyboard and mouse
+// handlers, the waits that give the page back to the browser, Web Audio and
+// drive C: in the browser's IndexedDB. The C++ side calls the zv_ functions;
+// the page (web/) uses Module.zelvoriaHost.
+mergeInto(LibraryManager.library, {
+  $ZvHost: {
+    canvas: null,      // what the user sees, sized in device pixels
+    picture: null,     // 640 x 350, exactly what the machine presented
+    enlarged: null,    // whole-factor enlargement, scaled the rest smoothly
+    image: null,
+    open: false,
+    stop: false,
+    wake: null,        // ends the current wait early
+    audio: null,
+    speaker: null,
+    audioReady: false,
+    silentSince: 0,
+    driveDirty: false,
+    syncTimer: null,
+    syncing: null,
+    layoutBuffer: 0,
+    keyText: 0,        // room for a key event's code and key texts
+    pointer: null,     // the pointer's hot spot and box on the picture, when shown
+
+    setUp: function() {
+      if (ZvHost.canvas) return;
+      var canvas = document.getElementById('screen');
+      ZvHost.canvas = canvas;
+      ZvHost.picture = document.createElement('canvas');
+      ZvHost.picture.width = 640;
+      ZvHost.picture.height = 350;
+      // Written whole at every present and read back only by tests.
+      ZvHost.image = ZvHost.picture.getContext('2d', { willReadFrequently: true })
+                       .createImageData(640, 350);
+      ZvHost.enlarged = document.createElement('canvas');
+      ZvHost.layoutBuffer = _malloc(6 * 4);
+      ZvHost.keyText = _malloc(2 * 64);
+      new ResizeObserver(ZvHost.resize).observe(canvas);
+      window.addEventListener('keydown', ZvHost.keyDown, true);
+      canvas.addEventListener('mousemove', ZvHost.mouse);
+      canvas.addEventListener('mousedown', ZvHost.mouse);
+      window.addEventListener('mouseup', ZvHost.mouse);
+      canvas.addEventListener('contextmenu', function(e) { e.preventDefault(); });
+      window.addEventListener('pagehide', function() { ZvHost.syncDrive(); });
+      document.addEventListener('visibilitychange', function() {
+        if (document.visibilityState === 'hidden') ZvHost.syncDrive();
+      });
+      ZvHost.resize();
+    },
+
+    // Canvas size in device pixels follows its size on the page.
+    resize: function() {
+      var canvas = ZvHost.canvas;
+      var ratio = window.devicePixelRatio || 1;
+      var w = Math.max(1, Math.round(canvas.clientWidth * ratio));
+      var h = Math.max(1, Math.round(canvas.clientHeight * ratio));
+      if (canvas.width !== w || canvas.height !== h) {
+        canvas.width = w;
+        canvas.height = h;
+      }
+      ZvHost.redraw();
+    },
+
+    // Whole factors with nearest-neighbour sampling first, then linear
+    // filtering the rest of the way: sharp at every size.
+    redraw: function() {
+      var canvas = ZvHost.canvas;
+      _zelvoria_picture_layout(canvas.width, canvas.height, ZvHost.layoutBuffer);
+      var at = ZvHost.layoutBuffer >> 2;
+      var x = HEAP32[at], y = HEAP32[at + 1], w = HEAP32[at + 2], h = HEAP32[at + 3];
+      var ew = HEAP32[at + 4] * 640, eh = HEAP32[at + 5] * 350;
+      var enlarged = ZvHost.enlarged;
+      if (enlarged.width !== ew || enlarged.height !== eh) {
+        enlarged.width = ew;
+        enlarged.height = eh;
+      }
+      var step = enlarged.getContext('2d');
+      step.imageSmoothingEnabled = false;
+      step.drawImage(ZvHost.picture, 0, 0, ew, eh);
+      var out = canvas.getContext('2d');
+      out.fillStyle = '#000';
+      out.fillRect(0, 0, canvas.width, canvas.height);
+      out.imageSmoothingEnabled = true;
+      // Linear, as the window host scales: a wider filter rings at edges.
+      out.imageSmoothingQuality = 'low';
+      out.drawImage(enlarged, x, y, w, h);
+    },
+
+    modifiers: function(e) {
+      return (e.shiftKey ? 1 : 0) | (e.ctrlKey ? 2 : 0) | (e.altKey ? 4 : 0) |
+             (e.getModifierState && e.getModifierState('AltGraph') ? 8 : 0);
+    },
+
+    keyDown: function(e) {
+      ZvHost.startAudio();
+      if (e.code === 'Enter' && e.altKey) {
+        e.preventDefault();
+        ZvHost.toggleFullscreen();
+        return;
+      }
+      if (!ZvHost.open) return;
+      // Called straight, not through ccall: while the program is suspended
+      // ccall would take this call for one that suspended and tie the
+      // program's completion to it.
+      var code = ZvHost.keyText, key = ZvHost.keyText + 64;
+      stringToUTF8(e.code || '', code, 64);
+      stringToUTF8(e.key || '', key, 64);
+      var taken = _zelvoria_key_down(code, key, ZvHost.modifiers(e));
+      if (taken) {
+        e.preventDefault();
+        e.stopPropagation();
+        ZvHost.wakeUp();
+      }
+    },
+
+    mouse: function(e) {
+      if (e.type === 'mousedown') ZvHost.startAudio();
+      if (!ZvHost.open) return;
+      var canvas = ZvHost.canvas;
+      var box = canvas.getBoundingClientRect();
+      var x = (e.clientX - box.left) * canvas.width / Math.max(box.width, 1);
+      var y = (e.clientY - box.top) * canvas.height / Math.max(box.height, 1);
+      if (e.type === 'mousemove') {
+        _zelvoria_pointer_move(x, y, canvas.width, canvas.height);
+      } else {
+        var button = [1, 4, 2][e.button] || 0;
+        if (!button) return;
+        if (e.type === 'mousedown') e.preventDefault();
+        _zelvoria_pointer_button(x, y, canvas.width, canvas.height, button,
+                                 e.type === 'mousedown' ? 1 : 0);
+      }
+      ZvHost.wakeUp();
+    },
+
+    wakeUp: function() {
+      var wake = ZvHost.wake;
+      ZvHost.wake = null;
+      if (wake) wake();
+    },
+
+    toggleFullscreen: function() {
+      var box = ZvHost.canvas.parentElement || ZvHost.canvas;
+      if (document.fullscreenElement) {
+        document.exitFullscreen();
+      } else if (box.requestFullscreen) {
+        box.requestFullscreen().catch(function() {});
+      }
+    },
+
+    // Browsers let a page make sound only after the user did something.
+    startAudio: function() {
+      if (ZvHost.audio || typeof AudioContext === 'undefined') return;
+      var context = new AudioContext({ sampleRate: 48000, latencyHint: 'interactive' });
+      ZvHost.audio = context;
+      var worklet =
+        "class Speaker extends AudioWorkletProcessor {" +
+        "  constructor() { super(); this.queue = []; this.queued = 0; this.offset = 0;" +
+        "    this.port.onmessage = (e) => { this.queue.push(e.data.samples); this.queued += e.data.samples.length;" +
+        "      while (this.queued - this.offset > e.data.most && this.queue.length > 1) {" +
+        "        this.queued -= this.queue[0].length; this.queue.shift(); } }; }" +
+        "  process(inputs, outputs) { const out = outputs[0][0]; let i = 0;" +
+        "    while (i < out.length && this.queue.length) { const head = this.queue[0];" +
+        "      const n = Math.min(out.length - i, head.length - this.offset);" +
+        "      out.set(head.subarray(this.offset, this.offset + n), i); i += n; this.offset += n;" +
+        "      if (this.offset === head.length) { this.queued -= head.length; this.queue.shift(); this.offset = 0; } }" +
+        "    out.fill(0, i); return true; } }" +
+        "registerProcessor('zelvoria-speaker', Speaker);";
+      var url = URL.createObjectURL(new Blob([worklet], { type: 'application/javascript' }));
+      context.audioWorklet.addModule(url).then(function() {
+        ZvHost.speaker = new AudioWorkletNode(context, 'zelvoria-speaker');
+        ZvHost.speaker.connect(context.destination);
+        ZvHost.audioReady = true;
+        Module['zelvoriaHost'].audioLatency = context.baseLatency + (context.outputLatency || 0);
+      }).catch(function(error) { err('no sound: ' + error); });
+      context.resume();
+    },
+
+    // A silent, suspended context costs nothing while a program waits.
+    pushAudio: function(ptr, count, sounding) {
+      var context = ZvHost.audio;
+      var now = performance.now();
+      if (sounding) {
+        ZvHost.silentSince = 0;
+        if (context.state === 'suspended') context.resume();
+      } else if (!ZvHost.silentSince) {
+        ZvHost.silentSince = now;
+      } else if (now - ZvHost.silentSince > 2000 && context.state === 'running') {
+        context.suspend();
+        return;
+      }
+      if (context.state !== 'running' && !sounding) return;
+      var samples = new Float32Array(count);
+      var at = ptr >> 1;
+      for (var i = 0; i < count; ++i) samples[i] = HEAP16[at + i] / 32768;
+      if (sounding) ++Module['zelvoriaHost'].soundingPushed;
+      // More than three leads queued: the sound fell behind, drop the oldest.
+      ZvHost.speaker.port.postMessage({ samples: samples, most: 3 * 960 }, [samples.buffer]);
+    },
+
+    // Marks the drive changed whenever a file or folder under `folder` is
+    // written, truncated, renamed, made or removed (the file system's own
+    // change hooks exist only in its debug build).
+    watchDrive: function(folder) {
+      var under = function(path) {
+        if (typeof path !== 'string') return false;
+        var full = path.charAt(0) === '/' ? path : FS.cwd() + '/' + path;
+        return full === folder || full.indexOf(folder + '/') === 0;
+      };
+      var watch = function(name, changes) {
+        var original = FS[name];
+        FS[name] = function() {
+          if (changes.apply(null, arguments)) ZvHost.markDirty();
+          return original.apply(FS, arguments);
+        };
+      };
+      var byPath = function(path) { return under(path); };
+      var byStream = function(stream) { return stream && under(stream.path); };
+      watch('write', byStream);
+      watch('ftruncate', function(fd) { var stream = FS.getStream(fd); return byStream(stream); });
+      watch('truncate', function(path) { return typeof path === 'string' ? under(path) : false; });
+      watch('rename', function(from, to) { return under(from) || under(to); });
+      watch('unlink', byPath);
+      watch('rmdir', byPath);
+      watch('mkdir', byPath);
+      watch('open', function(path, flags) {
+        // Creating or emptying a file changes the drive even with no write.
+        var changing = typeof flags === 'string' ? /[wa+]/.test(flags)
+                                                 : (flags & ({{{ cDefine('O_CREAT') }}} | {{{ cDefine('O_TRUNC') }}})) !== 0;
+        return changing && under(path);
+      });
+    },
+
+    markDirty: function() {
+      ZvHost.driveDirty = true;
+      if (!ZvHost.syncTimer) {
+        ZvHost.syncTimer = setTimeout(function() {
+          ZvHost.syncTimer = null;
+          ZvHost.syncDrive();
+        }, 500);
+      }
+    },
+
+    // Writes changed files of drive C: to IndexedDB; resolves when stored.
+    syncDrive: function() {
+      if (!ZvHost.driveDirty) return ZvHost.syncing || Promise.resolve();
+      ZvHost.driveDirty = false;
+      var previous = ZvHost.syncing || Promise.resolve();
+      ZvHost.syncing = previous.then(function() {
+        return new Promise(function(resolve) {
+          FS.syncfs(false, function(error) {
+            if (error) err('drive C: not saved: ' + error);
+            resolve();
+          });
+        });
+      });
+      return ZvHost.syncing;
+    },
+  },
+
+  zv_host_open__deps: ['$ZvHost', 'malloc'],
+  zv_host_open: function() {
+    ZvHost.setUp();
+    ZvHost.open = true;
+    ZvHost.stop = false;
+  },
+
+  zv_host_close__deps: ['$ZvHost'],
+  zv_host_close: function() {
+    ZvHost.open = false;
+    ZvHost.wake = null;
+    ZvHost.syncDrive();
+  },
+
+  zv_now_ms: function() {
+    return performance.now();
+  },
+
+  zv_show__deps: ['$ZvHost'],
+  zv_show: function(rgba, pointerShown, x, y, hotX, hotY) {
+    ZvHost.pointer = pointerShown ? { x: x, y: y, left: x - hotX, top: y - hotY } : null;
+    ZvHost.image.data.set(HEAPU8.subarray(rgba, rgba + 640 * 350 * 4));
+    ZvHost.picture.getContext('2d').putImageData(ZvHost.image, 0, 0);
+    ZvHost.redraw();
+  },
+
+  zv_wait__deps: ['$ZvHost'],
+  zv_wait: function(ms) {
+    return Asyncify.handleSleep(function(wakeUp) {
+      var done = false;
+      var finish = function() {
+        if (done) return;
+        done = true;
+        ZvHost.wake = null;
+        wakeUp();
+      };
+      ZvHost.wake = finish;
+      if (ms > 0) {
+        setTimeout(finish, ms);
+      } else {
+        // A message comes back at once; a zero timeout would be held back
+        // to 4 ms after a few rounds.
+        var channel = new MessageChannel();
+        channel.port1.onmessage = finish;
+        channel.port2.postMessage(0);
+      }
+    });
+  },
+
+  zv_stop_requested__deps: ['$ZvHost'],
+  zv_stop_requested: function() {
+    return ZvHost.stop ? 1 : 0;
+  },
+
+  zv_audio_running__deps: ['$ZvHost'],
+  zv_audio_running: function() {
+    return ZvHost.audioReady ? 1 : 0;
+  },
+
+  zv_audio_push__deps: ['$ZvHost'],
+  zv_audio_push: function(ptr, count, sounding) {
+    ZvHost.pushAudio(ptr, count, sounding);
+  },
+
+  // Mounts drive C: from IndexedDB at `path` and reads what it held. Async.
+  zv_drive_mount__deps: ['$ZvHost', '$IDBFS'],
+  zv_drive_mount: function(path) {
+    var folder = UTF8ToString(path);
+    return Asyncify.handleSleep(function(wakeUp) {
+      try { FS.mkdir(folder); } catch (e) {}
+      FS.mount(IDBFS, {}, folder);
+      FS.syncfs(true, function(error) {
+        if (error) err('drive C: not read: ' + error);
+        ZvHost.watchDrive(folder);
+        wakeUp(error ? 0 : 1);
+      });
+    });
+  },
+
+  // The page's handle on the host: stop the program, store the drive.
+  zv_page_open__deps: ['$ZvHost'],
+  zv_page_open: function() {
+    Module['zelvoriaHost'] = {
+      stop: function() { ZvHost.stop = true; ZvHost.wakeUp(); },
+      syncDrive: function() { ZvHost.driveDirty = true; return ZvHost.syncDrive(); },
+      toggleFullscreen: ZvHost.toggleFullscreen,
+      startAudio: ZvHost.startAudio,
+      picture: function() { return ZvHost.picture; },
+      pointer: function() { return ZvHost.pointer; },
+      audioLatency: null,
+      soundingPushed: 0,  // pieces of sound that were not silent, handed to Web Audio
+    };
+    ZvHost.setUp();
+  },
+});

@@ -1,0 +1,32 @@
+// The totals panel, the high score and its file, and the farewell messages.
+#pragma once
+
+#include <string>
+
+#include "slots/corrazo_game.h"
+
+namespace zelvoria {
+
+// A money value as shown: "$" and its digits, with a minus sign when
+// negative ($-6).
+std::string Dollars(int value);
+
+// MaxTotal follows GrandTotal up; the high-score line, the grand total and
+// the Max, Loses and Winnings lines.
+void ShowTotals(CorrazoGame& game);
+
+// Opens Hiscore.kvt (created empty when missing) and sets HighScore from
+// record 1, or to 25 when that holds 0 or nothing readable.
+void ReadHighScore(CorrazoGame& game);
+// Writes GrandTotal as record 1; false when the drive refused it, which
+// leaves the old file whole.
+bool SaveHighScore(CorrazoGame& game);
+// The Reset Score action: when HiScore.Kvt exists, it is made anew holding
+// 25 and HighScore becomes 25. True when the reset happened.
+bool ResetHighScore(CorrazoGame& game);
+
+// The end-of-play messages for the final GrandTotal, each held 5 seconds;
+// a new top winner's total is saved.
+void Farewell(CorrazoGame& game);
+
+}  // namespace zelvoria

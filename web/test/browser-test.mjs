@@ -1,0 +1,491 @@
+// The web page in a real browser (Debian's chromium, headless, driven over
+// its DevTools protocol): each case starts a program from the page, plays a
+// script of keys and clicks, and at every `shot` waits until the picture the
+// host presented equals, pixel for pixel, the headless runner's shot of the
+// same script (which has no pointer: the pointer's 16 x 16 box is left out,
+// and after a click its hot spot must sit on the clicked point). Then the
+// canvas on the page, the idle processor use of the tab, the sound, full
+// screen, and drive C: across a reload, a zip download and a zip load.
+//
+//   node web/test/browser-test.mjs SITE_DIR ZELVORIA_RUN OUT_DIR
+//
+// Prints one line per check and the figures measured; exits 1 on a failure.
+import { execFileSync } from 'node:child_process';
+import { mkdirSync, readFileSync, rmSync, writeFileSync, mkdtempSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join, resolve } from 'node:path';
+import puppeteer from 'puppeteer-core';
+import { PNG } from 'pngjs';
+import { unzipSync, zipSync, strToU8, strFromU8 } from 'fflate';
+import { serve } from '../serve.mjs';
+import { parseScript, browserSteps } from './script.mjs';
+
+const [siteDir, runner, outArg] = process.argv.slice(2);
+if (!siteDir || !runner || !outArg) {
+  console.error('usage: browser-test.mjs SITE_DIR ZELVORIA_RUN OUT_DIR');
+  process.exit(2);
+}
+const outDir = resolve(outArg);
+rmSync(outDir, { recursive: true, force: true });
+mkdirSync(outDir, { recursive: true });
+
+const CHROMIUM = process.env.CHROMIUM || '/usr/bin/chromium';
+const PICTURE_TIMEOUT_MS = 5000;
+const IDLE_SECONDS = Number(process.env.IDLE_SECONDS || 10);
+// Share of one core the tab may take while a program waits for a key: 1 %
+// more than an empty page that the browser wakes as often (once per clock
+// tick), measured in the same browser just before. On a busy machine the
+// browser's own wake-ups alone can cost about 1 %.
+const IDLE_MARGIN = 0.01;
+
+// The cases: a program and a script in the headless runner's words. The
+// test card shows each key and the pointer as they arrive; the game's level
+// screen and its quit prompt do not depend on the pieces it draws at random.
+const CASES = [
+  {
+    program: 'testcard',
+    script: `
+wait 0.5
+shot card-start.png
+type Hi!
+wait 0.2
+shot card-text.png
+key f1
+wait 0.2
+shot card-f1.png
+key up
+wait 0.2
+shot card-up.png
+key pgdn
+wait 0.2
+shot card-pgdn.png
+key ctrl+left
+wait 0.2
+shot card-ctrl-left.png
+key alt+x
+wait 0.2
+shot card-alt-x.png
+key kp7
+wait 0.2
+shot card-kp7.png
+key enter
+wait 0.2
+shot card-enter.png
+click 300 200
+wait 0.2
+shot card-click.png
+click 17 333 right
+wait 0.2
+shot card-right-click.png
+`,
+    endKeys: 'key esc\n',
+  },
+  {
+    program: 'stackrum',
+    script: `
+wait 1
+shot game-level.png
+`,
+    // Level 3, then the quit prompt: only its panel is compared, the well
+    // holds a piece chosen at random.
+    after: `
+key 3
+wait 0.5
+key esc
+wait 0.5
+shot game-quit.png
+`,
+    afterRegion: { x: 150, y: 0, w: 170, h: 230 },
+    endKeys: 'key y\n',
+  },
+];
+
+const results = [];
+function check(name, ok, detail = '') {
+  results.push({ name, ok });
+  console.log(`${ok ? 'ok  ' : 'FAIL'} ${name}${detail ? ': ' + detail : ''}`);
+}
+
+function readPng(file) {
+  const png = PNG.sync.read(readFileSync(file));
+  return { width: png.width, height: png.height, data: png.data };
+}
+
+function writePng(file, picture) {
+  const png = new PNG({ width: picture.width, height: picture.height });
+  png.data = Buffer.from(picture.data);
+  writeFileSync(file, PNG.sync.write(png));
+}
+
+// Pixels that differ inside `region` (the whole picture when omitted),
+// outside the box `hole` (none when null).
+function differences(a, b, region, hole) {
+  if (a.width !== b.width || a.height !== b.height) return Infinity;
+  const r = region || { x: 0, y: 0, w: a.width, h: a.height };
+  const inHole = (x, y) => hole && x >= hole.left && x < hole.left + 16 && y >= hole.top && y < hole.top + 16;
+  let count = 0;
+  for (let y = r.y; y < r.y + r.h; ++y) {
+    for (let x = r.x; x < r.x + r.w; ++x) {
+      if (inHole(x, y)) continue;
+      const i = (y * a.width + x) * 4;
+      if (a.data[i] !== b.data[i] || a.data[i + 1] !== b.data[i + 1] ||
+          a.data[i + 2] !== b.data[i + 2]) {
+        ++count;
+      }
+    }
+  }
+  return count;
+}
+
+// The headless runner's shots of `script`, by file name.
+function headlessShots(program, script, folder) {
+  const drive = join(folder, 'c');
+  mkdirSync(drive, { recursive: true });
+  const scriptFile = join(folder, 'script.txt');
+  writeFileSync(scriptFile, script.replace(/^shot (\S+)$/gm, (_, name) => `shot ${join(folder, name)}`));
+  execFileSync(runner, [program, '--c', drive, '--script', scriptFile, '--limit', '60'],
+               { stdio: 'inherit' });
+  const shots = {};
+  for (const command of parseScript(script)) {
+    if (command.kind === 'shot') shots[command.file] = readPng(join(folder, command.file));
+  }
+  return shots;
+}
+
+// The picture the host presented last, 640 x 350 RGBA, and its pointer.
+async function presented(page) {
+  const { base64, pointer } = await page.evaluate(() => {
+    const picture = Module.zelvoriaHost.picture();
+    const bytes = picture.getContext('2d').getImageData(0, 0, 640, 350).data;
+    let text = '';
+    for (let i = 0; i < bytes.length; i += 0x8000) {
+      text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
+    }
+    return { base64: btoa(text), pointer: Module.zelvoriaHost.pointer() };
+  });
+  return { width: 640, height: 350, data: Buffer.from(base64, 'base64'), pointer };
+}
+
+// Waits until the presented picture equals `expected` inside `region`;
+// returns the number of differing pixels at the end (0 when it matched).
+async function waitForPicture(page, expected, region) {
+  const deadline = Date.now() + PICTURE_TIMEOUT_MS;
+  let picture;
+  let diff;
+  do {
+    picture = await presented(page);
+    diff = differences(picture, expected, region, picture.pointer);
+    if (diff === 0) return { diff, picture };
+    await new Promise((done) => setTimeout(done, 50));
+  } while (Date.now() < deadline);
+  return { diff, picture };
+}
+
+// The largest centred 4:3 rectangle of an output, as a user expects the
+// picture to sit.
+function fourThree(width, height) {
+  let w = width;
+  let h = Math.round(width * 3 / 4);
+  if (h > height) {
+    h = height;
+    w = Math.round(height * 4 / 3);
+  }
+  return { x: Math.floor((width - w) / 2), y: Math.floor((height - h) / 2), w, h };
+}
+
+// Compares the canvas as shown on the page with the presented picture: at
+// the centre of every pixel whose neighbours share its colour, the shown
+// canvas has exactly that colour; outside the 4:3 rectangle it is black.
+async function checkShownCanvas(page, picture, name) {
+  const element = await page.$('#screen');
+  const shot = PNG.sync.read(await element.screenshot({ type: 'png' }));
+  const box = fourThree(shot.width, shot.height);
+  let compared = 0;
+  let wrong = 0;
+  const at = (x, y) => (y * 640 + x) * 4;
+  for (let y = 1; y < 349; y += 3) {
+    for (let x = 1; x < 639; x += 3) {
+      const i = at(x, y);
+      let uniform = true;
+      for (let dy = -1; dy <= 1 && uniform; ++dy) {
+        for (let dx = -1; dx <= 1 && uniform; ++dx) {
+          const j = at(x + dx, y + dy);
+          uniform = picture.data[j] === picture.data[i] && picture.data[j + 1] === picture.data[i + 1] &&
+                    picture.data[j + 2] === picture.data[i + 2];
+        }
+      }
+      if (!uniform) continue;
+      const sx = Math.floor(box.x + (x + 0.5) * box.w / 640);
+      const sy = Math.floor(box.y + (y + 0.5) * box.h / 350);
+      const k = (sy * shot.width + sx) * 4;
+      ++compared;
+      if (Math.abs(shot.data[k] - picture.data[i]) > 2 || Math.abs(shot.data[k + 1] - picture.data[i + 1]) > 2 ||
+          Math.abs(shot.data[k + 2] - picture.data[i + 2]) > 2) {
+        ++wrong;
+      }
+    }
+  }
+  // Outside the box, keeping 2 pixels off its edges, everything is black.
+  let barsLit = 0;
+  for (let y = 0; y < shot.height; y += 4) {
+    for (let x = 0; x < shot.width; x += 4) {
+      const inside = x >= box.x - 2 && x <= box.x + box.w + 1 && y >= box.y - 2 && y <= box.y + box.h + 1;
+      if (inside) continue;
+      const k = (y * shot.width + x) * 4;
+      if (shot.data[k] + shot.data[k + 1] + shot.data[k + 2] !== 0) ++barsLit;
+    }
+  }
+  writeFileSync(join(outDir, `${name}-canvas.png`), PNG.sync.write(shot));
+  check(`${name}: the canvas shows the picture in 4:3`, compared > 1000 && wrong === 0 && barsLit === 0,
+        `${shot.width}x${shot.height} canvas, picture ${box.w}x${box.h} at ${box.x},${box.y}; ` +
+        `${wrong} of ${compared} sampled pixels wrong, ${barsLit} bar pixels lit`);
+}
+
+// Plays browser steps on the page; clicks land on the canvas where the
+// 640 x 350 point is shown.
+async function play(page, steps) {
+  const element = await page.$('#screen');
+  const rect = await element.boundingBox();
+  const box = fourThree(Math.round(rect.width), Math.round(rect.height));
+  const toPage = (x, y) => ({
+    x: rect.x + box.x + (x + 0.5) * box.w / 640,
+    y: rect.y + box.y + (y + 0.5) * box.h / 350,
+  });
+  for (const step of steps) {
+    if (step.kind === 'keys') {
+      for (const held of step.held) await page.keyboard.down(held);
+      await page.keyboard.press(step.key);
+      for (const held of step.held.slice().reverse()) await page.keyboard.up(held);
+    } else if (step.kind === 'text') {
+      await page.keyboard.type(step.text);
+    } else if (step.kind === 'click') {
+      const point = toPage(step.x, step.y);
+      await page.mouse.click(point.x, point.y, { button: step.button, delay: 50 });
+    } else if (step.kind === 'wait') {
+      await new Promise((done) => setTimeout(done, step.seconds * 1000));
+    }
+    // Shots are handled by the caller.
+  }
+}
+
+// Share of one core the tab used over `seconds`, from the browser's own
+// count of the renderers' processor time (one page is open) and the time
+// the page's main thread spent in tasks.
+async function tabProcessorShare(page, browserSession, seconds) {
+  const renderer = async () => {
+    const info = await browserSession.send('SystemInfo.getProcessInfo');
+    return info.processInfo.filter((p) => p.type === 'renderer').reduce((sum, p) => sum + p.cpuTime, 0);
+  };
+  const session = await page.createCDPSession();
+  await session.send('Performance.enable');
+  const mainThread = async () => {
+    const { metrics } = await session.send('Performance.getMetrics');
+    return metrics.find((m) => m.name === 'TaskDuration').value;
+  };
+  const before = { cpu: await renderer(), tasks: await mainThread(), wall: Date.now() };
+  await new Promise((done) => setTimeout(done, seconds * 1000));
+  const after = { cpu: await renderer(), tasks: await mainThread(), wall: Date.now() };
+  const wall = (after.wall - before.wall) / 1000;
+  return { renderer: (after.cpu - before.cpu) / wall, mainThread: (after.tasks - before.tasks) / wall };
+}
+
+async function waitUntil(page, condition, timeout = 15000, ...args) {
+  await page.waitForFunction(condition, { timeout, polling: 50 }, ...args);
+}
+
+async function startProgram(page, program) {
+  await page.click(`#programs button[data-program="${program}"]`);
+  await waitUntil(page, (name) => page.running === name, 5000, program);
+}
+
+async function endProgram(page, endKeys) {
+  await play(page, browserSteps(parseScript(endKeys)));
+  await waitUntil(page, () => page.running === null, 5000);
+}
+
+async function main() {
+  const server = await serve(siteDir);
+  const testServer = await serve(new URL('.', import.meta.url).pathname);
+  const url = `http://127.0.0.1:${server.address().port}/`;
+  const profile = mkdtempSync(join(tmpdir(), 'zelvoria-browser-'));
+  const browser = await puppeteer.launch({
+    executablePath: CHROMIUM,
+    headless: true,
+    userDataDir: profile,
+    args: ['--no-sandbox', '--disable-gpu', '--window-size=1100,760'],
+    defaultViewport: { width: 1100, height: 760, deviceScaleFactor: 1 },
+  });
+  const failures = [];
+  let idle = null;  // the tab's share while the test card waits
+  try {
+    const page = (await browser.pages())[0] || await browser.newPage();
+    page.on('console', (message) => console.log(`  page: ${message.text()}`));
+    page.on('pageerror', (error) => {
+      console.log(`  page error: ${error.message}`);
+      failures.push(error.message);
+    });
+    const browserSession = await browser.target().createCDPSession();
+
+    const loadStart = Date.now();
+    await page.goto(url);
+    await waitUntil(page, () => typeof page !== 'undefined' && page.ready);
+    const readyMs = await page.evaluate(() => page.readyAfterMs);
+    console.log(`page ready ${readyMs.toFixed(0)} ms after navigation (${Date.now() - loadStart} ms here)`);
+
+    const names = await page.$$eval('#programs button', (buttons) => buttons.map((b) => b.dataset.program));
+    const table = readFileSync(new URL('../../apps/programs.cpp', import.meta.url), 'utf8');
+    const tableNames = [...table.matchAll(/lower == "([a-z0-9]+)"/g)].map((m) => m[1]);
+    check('the page offers the programs of the table', names.slice().sort().join() === tableNames.slice().sort().join(),
+          names.join(', '));
+
+    for (const testCase of CASES) {
+      const folder = join(outDir, testCase.program);
+      mkdirSync(folder, { recursive: true });
+      const fullScript = testCase.script + (testCase.after || '') + testCase.endKeys;
+      const shots = headlessShots(testCase.program, fullScript, folder);
+      await startProgram(page, testCase.program);
+      const played = [];
+      let lastPicture = null;
+      const commands = parseScript(testCase.script + (testCase.after || ''));
+      const afterStart = parseScript(testCase.script).length;
+      for (const [index, command] of commands.entries()) {
+        if (command.kind !== 'shot') {
+          played.push(command);
+          continue;
+        }
+        await play(page, browserSteps(played));
+        played.length = 0;
+        const region = index >= afterStart ? testCase.afterRegion : undefined;
+        const { diff, picture } = await waitForPicture(page, shots[command.file], region);
+        lastPicture = picture;
+        writePng(join(folder, `browser-${command.file}`), picture);
+        check(`${testCase.program}: ${command.file} equals the headless shot${region ? ' in its panel' : ''}`,
+              diff === 0, diff ? `${diff} pixels differ` : '');
+        const click = commands.slice(0, index).reverse().find((c) => c.kind === 'click');
+        if (click && commands.slice(commands.indexOf(click), index).every((c) => c.kind !== 'key')) {
+          const at = picture.pointer;
+          check(`${testCase.program}: the pointer is where the page was clicked`,
+                at !== null && at.x === click.x && at.y === click.y,
+                at ? `hot spot at ${at.x},${at.y}, clicked ${click.x},${click.y}` : 'no pointer');
+        }
+      }
+      if (testCase.program === 'testcard') {
+        await checkShownCanvas(page, lastPicture, testCase.program);
+        // A tall window: bars above and below, the picture as sharp.
+        await page.setViewport({ width: 700, height: 1000, deviceScaleFactor: 1 });
+        await new Promise((done) => setTimeout(done, 300));
+        await checkShownCanvas(page, lastPicture, `${testCase.program}-tall`);
+        await page.setViewport({ width: 1100, height: 760, deviceScaleFactor: 1 });
+        const share = await tabProcessorShare(page, browserSession, IDLE_SECONDS);
+        idle = share;
+        // Space sounds a tone: the host hands sounding samples to Web Audio.
+        const pushedBefore = await page.evaluate(() => Module.zelvoriaHost.soundingPushed);
+        await page.keyboard.press('Space');
+        await waitUntil(page, (n) => Module.zelvoriaHost.soundingPushed > n, 3000, pushedBefore).catch(() => {});
+        const sound = await page.evaluate(() => ({
+          pushed: Module.zelvoriaHost.soundingPushed,
+          latency: Module.zelvoriaHost.audioLatency,
+        }));
+        check('Space plays the tone through Web Audio', sound.pushed > pushedBefore,
+              `${sound.pushed - pushedBefore} sounding pieces, output latency ${sound.latency === null ? '?' :
+                 (sound.latency * 1000).toFixed(1) + ' ms'}`);
+      }
+      await endProgram(page, testCase.endKeys);
+      const status = await page.evaluate(() => page.finished);
+      check(`${testCase.program}: ends by its own key with status 0`, status === 0, `status ${status}`);
+    }
+
+    // Drive C: a zip loaded into it survives a reload, and the download
+    // holds it together with the slot pictures the page provides.
+    const marker = 'C:\\ survives a reload\r\n';
+    const upload = join(outDir, 'upload.zip');
+    writeFileSync(upload, zipSync({ 'KEEP.TXT': strToU8(marker), 'CALENDAR/RMR00001.001': strToU8('x') }));
+    const chooser = await page.$('#load');
+    await chooser.uploadFile(upload);
+    await waitUntil(page, () => /loaded: 2 files/.test(document.getElementById('status').textContent));
+    await page.reload();
+    await waitUntil(page, () => typeof page !== 'undefined' && page.ready);
+    const kept = await page.evaluate(() => {
+      try { return new TextDecoder().decode(FS.readFile('/c/KEEP.TXT')); } catch { return null; }
+    });
+    check('a file on drive C: survives a reload', kept === marker, JSON.stringify(kept));
+    const download = await page.evaluate(async () => {
+      let bytes = null;
+      const realClick = HTMLAnchorElement.prototype.click;
+      HTMLAnchorElement.prototype.click = function() { bytes = fetch(this.href).then((r) => r.arrayBuffer()); };
+      document.getElementById('download').click();
+      HTMLAnchorElement.prototype.click = realClick;
+      return Array.from(new Uint8Array(await bytes));
+    });
+    const files = unzipSync(new Uint8Array(download));
+    const driveNames = Object.keys(files).sort();
+    check('the downloaded zip holds drive C:',
+          files['KEEP.TXT'] && strFromU8(files['KEEP.TXT']) === marker && 'CALENDAR/RMR00001.001' in files &&
+          driveNames.some((n) => /^cherry\.pcc$/i.test(n)),
+          driveNames.join(' '));
+    // A zip entry that climbs out of the drive is not written.
+    writeFileSync(upload, zipSync({ '../../OUTSIDE.TXT': strToU8('no'), 'IN.TXT': strToU8('yes') }));
+    await (await page.$('#load')).uploadFile(upload);
+    await waitUntil(page, () => /loaded: 1 file\./.test(document.getElementById('status').textContent));
+    const outside = await page.evaluate(() => FS.analyzePath('/OUTSIDE.TXT').exists || FS.analyzePath('/c/OUTSIDE.TXT').exists);
+    check('a zip entry outside the drive is left out', !outside);
+
+    // A file written on the drive (as a program's writes go, through the
+    // file system's open and write) is stored without being asked.
+    await page.evaluate(() => FS.writeFile('/c/SCORE.KVT', 'written by a program'));
+    await new Promise((done) => setTimeout(done, 1500));
+    await page.reload();
+    await waitUntil(page, () => typeof page !== 'undefined' && page.ready);
+    const stored = await page.evaluate(() => {
+      try { return new TextDecoder().decode(FS.readFile('/c/SCORE.KVT')); } catch { return null; }
+    });
+    check('a file written on drive C: is stored by itself', stored === 'written by a program',
+          JSON.stringify(stored));
+
+    // A file that is no zip is refused and the drive stays as it was.
+    writeFileSync(upload, 'not a zip at all');
+    await (await page.$('#load')).uploadFile(upload);
+    await waitUntil(page, () => /not loaded/.test(document.getElementById('status').textContent));
+    const still = await page.evaluate(() => FS.analyzePath('/c/SCORE.KVT').exists && FS.analyzePath('/c/IN.TXT').exists);
+    check('a file that is no zip leaves drive C: as it was', still);
+
+    // Full screen from the button, back with the key.
+    await page.click('#fullscreen');
+    const full = await page.waitForFunction(() => document.fullscreenElement !== null, { timeout: 3000 })
+      .then(() => true, () => false);
+    check('the button shows the picture full screen', full);
+    await page.keyboard.down('Alt');
+    await page.keyboard.press('Enter');
+    await page.keyboard.up('Alt');
+    const left = await page.waitForFunction(() => document.fullscreenElement === null, { timeout: 3000 })
+      .then(() => true, () => false);
+    check('Alt+Enter leaves full screen', full && left);
+
+    // What the browser alone takes for a page woken once per clock tick, in
+    // the same tab, next to the share of the waiting test card.
+    await page.goto(`http://127.0.0.1:${testServer.address().port}/idle-baseline.html`);
+    await new Promise((done) => setTimeout(done, 1000));
+    const baseline = await tabProcessorShare(page, browserSession, IDLE_SECONDS);
+    const percent = (x) => `${(x * 100).toFixed(2)} %`;
+    console.log(`idle testcard: renderer ${percent(idle.renderer)} of a core, main thread ` +
+                `${percent(idle.mainThread)}; empty page woken as often: renderer ` +
+                `${percent(baseline.renderer)}, main thread ${percent(baseline.mainThread)}`);
+    const limit = baseline.renderer + IDLE_MARGIN;
+    check('a program that waits for a key takes at most 1 % of a core more than an empty page',
+          idle.renderer <= limit, `${percent(idle.renderer)}, limit ${percent(limit)}`);
+  } finally {
+    await browser.close();
+    server.close();
+    testServer.close();
+    rmSync(profile, { recursive: true, force: true });
+  }
+  for (const message of failures) check('no error on the page', false, message);
+  const failed = results.filter((r) => !r.ok).length;
+  console.log(`${results.length - failed} of ${results.length} checks passed`);
+  process.exit(failed ? 1 : 0);
+}
+
+main().catch((error) => {
+  console.error(error);
+  process.exit(1);
+});
