@@ -16,31 +16,10 @@
 #include "platform/sound/sound.h"
 #include "platform/video/display.h"
 #include "tests/platform/dos_test_drive.h"
+#include "tests/platform/recording_host.h"
+#include "tests/platform/sound_log_lines.h"
 
 namespace zelvoria::testing {
-
-// The headless host, keeping a copy of each presented picture.
-class RecordingHost final : public Host {
- public:
-  explicit RecordingHost(HeadlessSettings settings) : inner_(std::move(settings)) {}
-  double now() const override { return inner_.now(); }
-  void present(const Frame& frame) override {
-    if (keep_frames) frames.push_back(frame.pixels);
-    inner_.present(frame);
-  }
-  void pollInput(std::vector<InputEvent>& out) override { inner_.pollInput(out); }
-  void idle(IdleReason reason, double wake_at) override { inner_.idle(reason, wake_at); }
-  void sleep(double seconds) override { inner_.sleep(seconds); }
-  void setAudioSource(AudioSource* source) override { inner_.setAudioSource(source); }
-  bool stopRequested() const override { return inner_.stopRequested(); }
-  const Frame& shownFrame() const { return inner_.shownFrame(); }
-
-  bool keep_frames = false;
-  std::vector<std::array<uint8_t, kScreenWidth * kScreenHeight>> frames;
-
- private:
-  HeadlessHost inner_;
-};
 
 struct GameRun {
   explicit GameRun(const std::string& script, double start_seconds = 36000.0,
@@ -68,23 +47,9 @@ struct GameRun {
 
   Display& display() { return machine->display(); }
   // Music strings played, in order.
-  std::vector<std::string> music() const {
-    std::vector<std::string> out;
-    for (const std::string& line : sounds) {
-      const auto at = line.find(" play \"");
-      if (at != std::string::npos) out.push_back(line.substr(at + 7, line.size() - at - 8));
-    }
-    return out;
-  }
+  std::vector<std::string> music() const { return MusicIn(sounds); }
   // Tones as "freq ticks".
-  std::vector<std::string> tones() const {
-    std::vector<std::string> out;
-    for (const std::string& line : sounds) {
-      const auto at = line.find(" tone ");
-      if (at != std::string::npos) out.push_back(line.substr(at + 6));
-    }
-    return out;
-  }
+  std::vector<std::string> tones() const { return TonesIn(sounds); }
 
   TestDrive drive;
   RecordingHost host;

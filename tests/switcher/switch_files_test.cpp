@@ -136,9 +136,9 @@ TEST(SwitchFilesTest, ASwitchThatFailsHalfWayPutsEveryFileBackAndStays) {
     SwitcherSetup setup;
   };
   SwitcherSetup first, second, third, hidden;
-  first.failing_rename = 1;
-  second.failing_rename = 2;
-  third.failing_rename = 3;
+  first.failing_renames = {1};
+  second.failing_renames = {2};
+  third.failing_renames = {3};
   hidden.attributes = {{"AUTOEXEC.BA1", 2}};  // listed, but REN does not find it
   const std::vector<Case> cases = {{"first rename", first},
                                    {"second rename", second},
@@ -157,6 +157,21 @@ TEST(SwitchFilesTest, ASwitchThatFailsHalfWayPutsEveryFileBackAndStays) {
     EXPECT_EQ(run.display().mode(), Display::kGraphicsMode) << c.what;
     EXPECT_TRUE(ShowsText(run.display(), "AUTOEXEC.BA1", 235, 165, 7, 8)) << c.what;
   }
+}
+
+TEST(SwitchFilesTest, AnUndoThatFailsTooKeepsTheOldFileAsTheTemporaryOne) {
+  SwitcherSetup setup;
+  setup.failing_renames = {2, 3};  // the candidate's rename and its undo
+  SwitcherRun run(std::string(kAutoexecThenEnter) + "key enter\nwait 3\n", setup,
+                  ThreeAutoexecFiles);
+  EXPECT_EQ(run.program(), StopReason::kScriptDone);
+  EXPECT_EQ(run.drive.bytes("AUTOEXEC.BAC"), "old\r\n");
+  EXPECT_EQ(run.drive.bytes("AUTOEXEC.BA1"), "new\r\n");
+  EXPECT_FALSE(run.drive.exists("AUTOEXEC.BAT"));
+  EXPECT_TRUE(run.drive.exists("P3.BAT"));
+  EXPECT_TRUE(MessageWasShown(run.host(), "Switch failed: old file kept as *.BAC"));
+  // The next try is refused before anything is renamed.
+  EXPECT_TRUE(MessageWasShown(run.host(), "File AUTOEXEC.BAC already exists!"));
 }
 
 TEST(SwitchFilesTest, TheInterpretersMessageShowsBehindTheBox) {

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,18 +27,20 @@
 #include "switcher/kivetra_run.h"
 #include "tests/platform/dos_faulty_host.h"
 #include "tests/platform/dos_test_drive.h"
+#include "tests/platform/recording_host.h"
+#include "tests/platform/sound_log_lines.h"
 #include "toolkit/fonts_and_speed.h"
 #include "toolkit/planar_drawing.h"
 #include "toolkit/sound_effects.h"
 
 namespace zelvoria::testing {
 
-// A host layer that lets rename number `fail_at` (from 1) fail with `error`
+// A host layer that lets the renames numbered in `fail_at` (from 1) fail with `error`
 // and passes everything else to `inner`.
 class RenameFailingFileSystem final : public HostFileSystem {
  public:
-  RenameFailingFileSystem(std::unique_ptr<HostFileSystem> inner, int fail_at, int error)
-      : inner_(std::move(inner)), fail_at_(fail_at), error_(error) {}
+  RenameFailingFileSystem(std::unique_ptr<HostFileSystem> inner, std::set<int> fail_at, int error)
+      : inner_(std::move(inner)), fail_at_(std::move(fail_at)), error_(error) {}
   int list(const std::filesystem::path& f, std::vector<HostEntry>& e) override {
     return inner_->list(f, e);
   }
@@ -54,38 +57,15 @@ class RenameFailingFileSystem final : public HostFileSystem {
   int makeFolder(const std::filesystem::path& p) override { return inner_->makeFolder(p); }
   int removeFolder(const std::filesystem::path& p) override { return inner_->removeFolder(p); }
   int rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
-    if (++renames_ == fail_at_) return error_;
+    if (fail_at_.contains(++renames_)) return error_;
     return inner_->rename(from, to);
   }
 
  private:
   std::unique_ptr<HostFileSystem> inner_;
-  int fail_at_;
+  std::set<int> fail_at_;
   int error_;
   int renames_ = 0;
-};
-
-// The headless host, keeping a copy of each presented picture, so that a
-// test sees a message box that was put away again.
-class RecordingHost final : public Host {
- public:
-  explicit RecordingHost(HeadlessSettings settings) : inner_(std::move(settings)) {}
-  double now() const override { return inner_.now(); }
-  void present(const Frame& frame) override {
-    frames.push_back(frame.pixels);
-    inner_.present(frame);
-  }
-  void pollInput(std::vector<InputEvent>& out) override { inner_.pollInput(out); }
-  void idle(IdleReason reason, double wake_at) override { inner_.idle(reason, wake_at); }
-  void sleep(double seconds) override { inner_.sleep(seconds); }
-  void setAudioSource(AudioSource* source) override { inner_.setAudioSource(source); }
-  bool stopRequested() const override { return inner_.stopRequested(); }
-  std::optional<StopReason> stopReason() const { return inner_.stopReason(); }
-
-  std::vector<std::array<uint8_t, kScreenWidth * kScreenHeight>> frames;
-
- private:
-  HeadlessHost inner_;
 };
 
 struct SwitcherSetup {
@@ -93,7 +73,7 @@ struct SwitcherSetup {
   int mhz = 33;
   bool mouse = true;
   std::map<std::string, uint8_t> attributes;  // host name -> hidden (2) / system (4)
-  int failing_rename = 0;                     // 0: none
+  std::set<int> failing_renames;
   int rename_error = EROFS;
 };
 
@@ -110,6 +90,7 @@ class SwitcherRun {
   explicit SwitcherRun(const std::string& script, SwitcherSetup setup = {},
                        const std::function<void(TestDrive&)>& prepare = nullptr)
       : faults_{.dos_attributes = setup.attributes}, host_(Settings(script)) {
+    host_.keep_frames = true;
     if (prepare) prepare(drive);
     MachineConfig config;
     config.drive_c = drive.root();
@@ -118,8 +99,8 @@ class SwitcherRun {
     config.mouse = setup.mouse;
     config.drive_c_files = [this, setup]() -> std::unique_ptr<HostFileSystem> {
       auto faulty = std::make_unique<FaultyFileSystem>(faults_);
-      if (setup.failing_rename == 0) return faulty;
-      return std::make_unique<RenameFailingFileSystem>(std::move(faulty), setup.failing_rename,
+      if (setup.failing_renames.empty()) return faulty;
+      return std::make_unique<RenameFailingFileSystem>(std::move(faulty), setup.failing_renames,
                                                        setup.rename_error);
     };
     machine = std::make_unique<Machine>(host_, config);
@@ -158,14 +139,7 @@ class SwitcherRun {
   RecordingHost& host() { return host_; }
 
   // Tones played as "freq ticks", in order.
-  std::vector<std::string> tones() const {
-    std::vector<std::string> out;
-    for (const std::string& line : sounds) {
-      const auto at = line.find(" tone ");
-      if (at != std::string::npos) out.push_back(line.substr(at + 6));
-    }
-    return out;
-  }
+  std::vector<std::string> tones() const { return TonesIn(sounds); }
 
   std::vector<std::string> sounds;
   std::unique_ptr<Machine> machine;
@@ -188,13 +162,10 @@ inline std::vector<std::string> EffectTones(int effect) {
   MachineConfig config;
   config.drive_c = drive.root();
   Machine machine(host, config);
-  std::vector<std::string> out;
-  machine.sound().setLog([&](const std::string& line) {
-    const auto at = line.find(" tone ");
-    if (at != std::string::npos) out.push_back(line.substr(at + 6));
-  });
+  std::vector<std::string> log;
+  machine.sound().setLog([&](const std::string& line) { log.push_back(line); });
   SpeakerEffect(machine, effect);
-  return out;
+  return TonesIn(log);
 }
 
 // True when every pixel of the rectangle has `colour`.
@@ -243,20 +214,25 @@ inline bool ShowsText(const Display& d, std::string_view text, int x, int y, int
   return true;
 }
 
-// True when some presented picture showed the message box with `text`.
-inline bool MessageWasShown(const RecordingHost& host, std::string_view text) {
-  const int length = static_cast<int>(text.size());
-  const int x = 308 - 4 * length;
-  const std::vector<int> want = TextPicture(text, x, 173, 14, 8);
+// True when some presented picture showed `text` at (x, y) in these colours.
+inline bool PictureShowedText(const RecordingHost& host, std::string_view text, int x, int y,
+                              int fg, int bg) {
+  const std::vector<int> want = TextPicture(text, x, y, fg, bg);
+  const int width = 8 * static_cast<int>(text.size());
   for (const auto& frame : host.frames) {
     std::size_t i = 0;
     bool same = true;
-    for (int row = 173; row < 181 && same; ++row)
-      for (int col = x; col < x + 8 * length && same; ++col)
+    for (int row = y; row < y + 8 && same; ++row)
+      for (int col = x; col < x + width && same; ++col)
         same = frame[static_cast<std::size_t>(row * kScreenWidth + col)] == want[i++];
     if (same) return true;
   }
   return false;
+}
+
+// True when some presented picture showed the message box with `text`.
+inline bool MessageWasShown(const RecordingHost& host, std::string_view text) {
+  return PictureShowedText(host, text, 308 - 4 * static_cast<int>(text.size()), 173, 14, 8);
 }
 
 // True when some presented picture showed `text` written by the command

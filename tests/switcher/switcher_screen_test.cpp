@@ -9,6 +9,7 @@
 
 #include "platform/input/mouse_driver.h"
 #include "platform/video/display.h"
+#include "switcher/switcher_buttons.h"
 #include "tests/switcher/switcher_harness.h"
 
 namespace zelvoria {
@@ -17,6 +18,7 @@ namespace {
 using testing::AllOf;
 using testing::EffectTones;
 using testing::MessageWasShown;
+using testing::PictureShowedText;
 using testing::ShowsText;
 using testing::SwitcherRun;
 using testing::TestDrive;
@@ -43,29 +45,42 @@ std::vector<int> ScreenAfter(const std::string& script, const std::vector<std::s
   return out;
 }
 
+struct ShownText {
+  std::string_view text;
+  int x, y, fg, bg;
+};
+
+void ExpectTexts(const Display& d, const std::vector<ShownText>& texts) {
+  for (const ShownText& t : texts) {
+    EXPECT_TRUE(ShowsText(d, t.text, t.x, t.y, t.fg, t.bg))
+        << t.text << " at " << t.x << "," << t.y;
+  }
+}
+
 TEST(SwitcherScreenTest, MainScreenShowsButtonsListAndPanelsOfTheKind) {
   SwitcherRun run(kAutoexec, {}, Files({"AUTOEXEC.BA1", "AUTOEXEC.BAT"}));
   run.program();
-  const Display& d = run.display();
-  EXPECT_TRUE(ShowsText(d, "Select", 287, 52, 15, 5));
-  EXPECT_TRUE(ShowsText(d, "Delete", 287, 82, 15, 4));
-  EXPECT_TRUE(ShowsText(d, "Edit", 296, 112, 15, 3));
-  EXPECT_TRUE(ShowsText(d, "Accept", 271, 246, 8, 7));
-  EXPECT_TRUE(ShowsText(d, "View", 334, 246, 8, 7));
-  EXPECT_TRUE(ShowsText(d, "Esc", 380, 246, 15, 4));
-  EXPECT_TRUE(ShowsText(d, "\x1f", 219, 246, 0, 7));
-  EXPECT_TRUE(ShowsText(d, "\x1e", 245, 246, 0, 7));
-  // The first name on the bar, the second in blue below it.
-  EXPECT_TRUE(ShowsText(d, "AUTOEXEC.BA1", 235, 165, 7, 8));
-  EXPECT_TRUE(ShowsText(d, "AUTOEXEC.BAT   ", 235, 180, 9, 7));
-  EXPECT_TRUE(AllOf(d, 227, 162, 234, 175, 8));
-  EXPECT_TRUE(ShowsText(d, "AUTOEXEC.BA1", 48, 75, 9, 7));
-  EXPECT_TRUE(ShowsText(d, "AUTOEXEC.BAC", 48, 180, 1, 7));
-  EXPECT_TRUE(ShowsText(d, "Any Extention but", 31, 165, 14, 7));
-  EXPECT_TRUE(ShowsText(d, "Select NEW Autoexec.Bat File", 199, 295, 14, 8));
-  EXPECT_TRUE(ShowsText(d, "Autoexec.Bat and", 458, 105, 1, 7));
-  EXPECT_TRUE(ShowsText(d, "Config file and I", 458, 75, 1, 7));
-  EXPECT_TRUE(ShowsText(d, "the Computer.", 458, 180, 1, 7));
+  ExpectTexts(run.display(), {
+                                 {"Select", 287, 52, 15, 5},
+                                 {"Delete", 287, 82, 15, 4},
+                                 {"Edit", 296, 112, 15, 3},
+                                 {"Accept", 271, 246, 8, 7},
+                                 {"View", 334, 246, 8, 7},
+                                 {"Esc", 380, 246, 15, 4},
+                                 {"\x1f", 219, 246, 0, 7},
+                                 {"\x1e", 245, 246, 0, 7},
+                                 // The first name on the bar, the second in blue below it.
+                                 {"AUTOEXEC.BA1", 235, 165, 7, 8},
+                                 {"AUTOEXEC.BAT   ", 235, 180, 9, 7},
+                                 {"AUTOEXEC.BA1", 48, 75, 9, 7},
+                                 {"AUTOEXEC.BAC", 48, 180, 1, 7},
+                                 {"Any Extention but", 31, 165, 14, 7},
+                                 {"Select NEW Autoexec.Bat File", 199, 295, 14, 8},
+                                 {"Autoexec.Bat and", 458, 105, 1, 7},
+                                 {"Config file and I", 458, 75, 1, 7},
+                                 {"the Computer.", 458, 180, 1, 7},
+                             });
+  EXPECT_TRUE(AllOf(run.display(), 227, 162, 234, 175, 8));
 }
 
 TEST(SwitcherScreenTest, TheFirstQuestionIgnoresOtherKeysAndTakesAClickOnConfig) {
@@ -73,12 +88,43 @@ TEST(SwitcherScreenTest, TheFirstQuestionIgnoresOtherKeysAndTakesAClickOnConfig)
                   Files({"CONFIG.SYS", "CONFIG.SY1"}));
   EXPECT_EQ(run.program(), StopReason::kScriptDone);
   EXPECT_EQ(run.run->kind, SwitchKind::kConfig);
-  const Display& d = run.display();
-  EXPECT_TRUE(ShowsText(d, "Select NEW Config.Sys File", 207, 295, 14, 8));
-  EXPECT_TRUE(ShowsText(d, "CONFIG.SY1", 53, 75, 9, 7));
-  EXPECT_TRUE(ShowsText(d, "Config.Sys and", 458, 105, 1, 7));
-  EXPECT_TRUE(ShowsText(d, "Config.Sys file to", 458, 135, 1, 7));
+  ExpectTexts(run.display(), {{"Select NEW Config.Sys File", 207, 295, 14, 8},
+                              {"CONFIG.SY1", 53, 75, 9, 7},
+                              {"CONFIG.BAC", 53, 180, 1, 7},
+                              {"Config.Sys and", 458, 105, 1, 7},
+                              {"Config.Sys file to", 458, 135, 1, 7}});
   EXPECT_EQ(run.run->list.names, (std::vector<std::string>{"CONFIG.SY1", "CONFIG.SYS"}));
+}
+
+TEST(SwitcherScreenTest, AButtonPressShowsItPressedPlaysItsEffectAndComesBack) {
+  struct Case {
+    SwitcherButton button;
+    std::string_view label;
+    int x, y, pressed_fg, bg, effect;
+  };
+  const std::vector<Case> cases = {
+      {SwitcherButton::kSelect, "Select", 287, 52, 0, 5, 1},
+      {SwitcherButton::kDelete, "Delete", 287, 82, 0, 4, 2},
+      {SwitcherButton::kEdit, "Edit", 295, 112, 0, 3, 1},
+      {SwitcherButton::kDown, "\x1f", 219, 246, 15, 7, 3},
+      {SwitcherButton::kUp, "\x1e", 245, 246, 15, 7, 3},
+      {SwitcherButton::kAccept, "Accept", 271, 246, 15, 7, 1},
+      {SwitcherButton::kView, "View", 334, 246, 15, 7, 1},
+  };
+  for (const Case& c : cases) {
+    SwitcherRun run(kAutoexec + "wait 1\n", {}, Files({"AUTOEXEC.BAT"}));
+    run.from_main_screen([&] {
+      const SwitcherButtonLook& look = LookOf(c.button);
+      run.sounds.clear();
+      PressSwitcherButton(*run.run, c.button);
+      EXPECT_TRUE(PictureShowedText(run.host(), c.label, c.x, c.y, c.pressed_fg, c.bg)) << c.label;
+      // At rest again: the label in its colour, the upper edge light.
+      EXPECT_TRUE(ShowsText(run.display(), c.label, c.x, c.y, look.label_colour, c.bg)) << c.label;
+      EXPECT_EQ(run.display().point(look.x2 - 2, look.y1), look.upper_right) << c.label;
+      EXPECT_EQ(run.tones(), EffectTones(c.effect)) << c.label;
+      throw MachineStop{StopReason::kProgramEnd};
+    });
+  }
 }
 
 TEST(SwitcherScreenTest, DownAndUpMoveTheBarAndScrollAtTheWindowEdges) {
