@@ -7,6 +7,7 @@
 #include "platform/dos/dos_name.h"
 #include "platform/dos/dos_target.h"
 #include "platform/dos/open_file.h"
+#include "platform/dos/whole_file_write.h"
 
 namespace zelvoria {
 namespace {
@@ -130,10 +131,32 @@ void Dos::closeAll() {
 
 namespace zelvoria {
 
-int Dos::openTarget(const Target& target, HostOpenMode mode, std::unique_ptr<HostFile>& file) {
-  const std::filesystem::path path =
-      target.entry ? target.entry->target : target.host_folder / target.name.name;
-  return host_->open(path, mode, file);
+int Dos::openTarget(const Target& target, HostOpenMode mode, OpenFile& file) {
+  file.host_path = target.entry ? target.entry->target : target.host_folder / target.name.name;
+  // How to open it again: never creating or emptying it a second time.
+  file.host_mode = mode == HostOpenMode::kCreateReadWrite  ? HostOpenMode::kReadWrite
+                   : mode == HostOpenMode::kCreateTruncate ? HostOpenMode::kWrite
+                                                           : mode;
+  return host_->open(file.host_path, mode, file.file);
+}
+
+int Dos::writeWhole(OpenFile& file, uint64_t offset, std::span<const uint8_t> bytes,
+                    uint8_t gap_fill) {
+  const HostFile* before = file.file.get();
+  if (int error = writeWholeFile(*host_, file.host_path, file.file, offset, bytes, gap_fill);
+      error != 0) {
+    return error;
+  }
+  if (file.file.get() == before) return 0;  // written in place
+  paths_.forget();
+  for (std::unique_ptr<OpenFile>& other : files_) {
+    if (!other || other.get() == &file || other->host_path != file.host_path) continue;
+    std::unique_ptr<HostFile> reopened;
+    if (host_->open(other->host_path, other->host_mode, reopened) == 0) {
+      other->file = std::move(reopened);
+    }
+  }
+  return 0;
 }
 
 }  // namespace zelvoria

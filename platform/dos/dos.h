@@ -115,7 +115,10 @@ class Dos {
   int addFile(std::unique_ptr<OpenFile> file);
   OpenFile* fileOf(int handle);
   // Opens an existing file or creates one in `target`'s folder.
-  int openTarget(const Target& target, HostOpenMode mode, std::unique_ptr<HostFile>& file);
+  int openTarget(const Target& target, HostOpenMode mode, OpenFile& file);
+  // Writes so that the file holds its old contents or its new ones, never a
+  // mixture; the other handles on the same file then see the new contents.
+  int writeWhole(OpenFile& file, uint64_t offset, std::span<const uint8_t> bytes, uint8_t gap_fill);
   int searchFrom(SearchBlock& block);
   bool isCurrentOrAbove(const DosFolder& folder) const;
 

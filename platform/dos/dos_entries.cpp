@@ -2,6 +2,7 @@
 #include "platform/dos/dos.h"
 #include "platform/dos/dos_name.h"
 #include "platform/dos/dos_target.h"
+#include "platform/dos/open_file.h"
 
 namespace zelvoria {
 namespace {
@@ -66,8 +67,15 @@ int Dos::rename(std::string_view from, std::string_view to) {
       return dos_error::kAccessDenied;
     }
   }
-  int error = host_->rename(s.entry->link, d.host_folder / d.name.name);
+  const std::filesystem::path new_path = d.host_folder / d.name.name;
+  int error = host_->rename(s.entry->link, new_path);
   paths_.forget();
+  if (error == 0) {
+    // A file renamed while open is written whole under its new name.
+    for (std::unique_ptr<OpenFile>& file : files_) {
+      if (file && file->host_path == s.entry->link) file->host_path = new_path;
+    }
+  }
   return dos_error::fromHost(error);
 }
 

@@ -1,7 +1,6 @@
 // Handle-level files: open an existing file, read and write from a position.
 #include <cerrno>
 
-#include "platform/dos/careful_write.h"
 #include "platform/dos/dos.h"
 #include "platform/dos/dos_target.h"
 #include "platform/dos/open_file.h"
@@ -25,12 +24,12 @@ DosResult<int> Dos::openHandle(std::string_view name, int open_mode) {
   file->can_read = access != 1;
   file->can_write = access != 0;
   // Writing only still opens for reading where the host allows it, so that a
-  // failed write can put back what it overwrote.
+  // write can keep a copy of what it replaces.
   const HostOpenMode modes[] = {HostOpenMode::kRead, HostOpenMode::kReadWrite,
                                 HostOpenMode::kReadWrite};
-  int error = openTarget(t, modes[access], file->file);
+  int error = openTarget(t, modes[access], *file);
   if (access == 1 && (error == EACCES || error == EPERM)) {
-    error = openTarget(t, HostOpenMode::kWrite, file->file);
+    error = openTarget(t, HostOpenMode::kWrite, *file);
   }
   if (error != 0) return {0, dos_error::fromHost(error)};
   return {addFile(std::move(file)), dos_error::kNone};
@@ -56,7 +55,7 @@ DosResult<std::size_t> Dos::writeHandle(int handle, std::span<const uint8_t> byt
     return {0, dos_error::kInvalidHandle};
   }
   if (!file->can_write) return {0, dos_error::kAccessDenied};
-  if (int error = writeCarefully(*file->file, file->position, bytes, 0); error != 0) {
+  if (int error = writeWhole(*file, file->position, bytes, 0); error != 0) {
     return {0, dos_error::fromHost(error)};
   }
   file->position += bytes.size();

@@ -1,7 +1,6 @@
 // Record files: BASIC-style random access to fixed-length records.
 #include <cerrno>
 
-#include "platform/dos/careful_write.h"
 #include "platform/dos/dos.h"
 #include "platform/dos/dos_target.h"
 #include "platform/dos/open_file.h"
@@ -44,17 +43,17 @@ DosResult<int> Dos::open(std::string_view name, int record_length) {
   file->can_read = true;
   int error = 0;
   if (!t.entry) {
-    error = openTarget(t, HostOpenMode::kCreateReadWrite, file->file);
+    error = openTarget(t, HostOpenMode::kCreateReadWrite, *file);
     file->can_write = true;
     paths_.forget();
   } else {
     // As BASIC does: reading and writing when allowed, reading otherwise.
     bool read_only = (t.entry->attributes & kAttrReadOnly) != 0;
-    error = read_only ? EACCES : openTarget(t, HostOpenMode::kReadWrite, file->file);
+    error = read_only ? EACCES : openTarget(t, HostOpenMode::kReadWrite, *file);
     file->can_write = error == 0;
     if (refusedForWriting(error)) {
       file->write_refusal = dos_error::fromHost(error);
-      error = openTarget(t, HostOpenMode::kRead, file->file);
+      error = openTarget(t, HostOpenMode::kRead, *file);
     }
   }
   if (error != 0) return {0, dos_error::fromHost(error, dos_error::kPathNotFound)};
@@ -85,9 +84,9 @@ int Dos::writeRecord(int handle, long record, std::string_view bytes) {
   if (!file->can_write) return file->write_refusal;
   std::string padded(bytes.substr(0, static_cast<std::size_t>(file->record_length)));
   padded.resize(static_cast<std::size_t>(file->record_length), ' ');
-  int error = writeCarefully(
-      *file->file, *offset,
-      std::span(reinterpret_cast<const uint8_t*>(padded.data()), padded.size()), ' ');
+  int error =
+      writeWhole(*file, *offset,
+                 std::span(reinterpret_cast<const uint8_t*>(padded.data()), padded.size()), ' ');
   return dos_error::fromHost(error);
 }
 

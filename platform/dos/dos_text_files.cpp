@@ -18,7 +18,7 @@ DosResult<int> Dos::createText(std::string_view name) {
   auto file = std::make_unique<OpenFile>();
   file->kind = OpenFileKind::kTextOut;
   file->can_write = true;
-  int error = openTarget(t, HostOpenMode::kCreateTruncate, file->file);
+  int error = openTarget(t, HostOpenMode::kCreateTruncate, *file);
   if (!t.entry) paths_.forget();
   if (error != 0) return {0, dos_error::fromHost(error, dos_error::kPathNotFound)};
   return {addFile(std::move(file)), dos_error::kNone};
@@ -34,7 +34,7 @@ DosResult<int> Dos::openText(std::string_view name) {
   auto file = std::make_unique<OpenFile>();
   file->kind = OpenFileKind::kTextIn;
   file->can_read = true;
-  if (int error = openTarget(t, HostOpenMode::kRead, file->file); error != 0) {
+  if (int error = openTarget(t, HostOpenMode::kRead, *file); error != 0) {
     return {0, dos_error::fromHost(error)};
   }
   return {addFile(std::move(file)), dos_error::kNone};

@@ -64,7 +64,11 @@ class HostFileSystem {
   virtual int removeFile(const std::filesystem::path& path) = 0;
   virtual int makeFolder(const std::filesystem::path& path) = 0;
   virtual int removeFolder(const std::filesystem::path& path) = 0;
+  // Never over an existing entry (EEXIST), as DOS renames.
   virtual int rename(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
+  // Puts the file `from` in the place of the file `to` in one step: `to`
+  // names either its old file or the new one, never neither.
+  virtual int replaceFile(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
 };
 
 // How the real host file system walks a path.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 
 #include "platform/dos/host_file_system.h"
@@ -19,6 +20,8 @@ enum class OpenFileKind : uint8_t {
 struct OpenFile {
   OpenFileKind kind = OpenFileKind::kHandle;
   std::unique_ptr<HostFile> file;
+  std::filesystem::path host_path;  // where `file` was opened, to write it whole
+  HostOpenMode host_mode = HostOpenMode::kRead;
   bool can_read = false;
   bool can_write = false;
   int write_refusal = 0;  // the DOS error a write gets when `can_write` is false

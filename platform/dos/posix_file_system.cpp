@@ -273,6 +273,15 @@ class PosixFileSystem final : public HostFileSystem {
                ? 0
                : errno;
   }
+  int replaceFile(const std::filesystem::path& from, const std::filesystem::path& to) override {
+    Place source, destination;
+    if (int error = placeOfEntry(from, source); error != 0) return error;
+    if (int error = placeOfEntry(to, destination); error != 0) return error;
+    return ::renameat(source.folder.get(), source.leaf.c_str(), destination.folder.get(),
+                      destination.leaf.c_str()) == 0
+               ? 0
+               : errno;
+  }
 
  private:
   // `path` relative to the root; EXDEV when it does not lie under it.

@@ -3,6 +3,7 @@
 
 #include <cerrno>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "blocks/score_file.h"
@@ -147,10 +148,12 @@ TEST_F(ScoreFileTest, FullDiskOnAShortFileWritesNothing) {
   EXPECT_EQ(drive_.bytes("SCORE.KVT"), FileOf(4));
 }
 
-// Fails every write after the first `good_writes`.
+// Fails every write after the first `good_writes`. With `half_way` the
+// first failing write gets half of its bytes onto the disk before it fails.
 class FailingAfter final : public HostFileSystem {
  public:
-  explicit FailingAfter(int& good_writes) : inner_(makePosixFileSystem()), good_(good_writes) {}
+  explicit FailingAfter(int& good_writes, bool half_way = false)
+      : inner_(makePosixFileSystem()), good_(good_writes), half_way_(half_way) {}
   int list(const std::filesystem::path& f, std::vector<HostEntry>& e) override {
     return inner_->list(f, e);
   }
@@ -164,7 +167,7 @@ class FailingAfter final : public HostFileSystem {
            std::unique_ptr<HostFile>& file) override {
     std::unique_ptr<HostFile> inner;
     if (int error = inner_->open(p, mode, inner); error != 0) return error;
-    file = std::make_unique<File>(std::move(inner), good_);
+    file = std::make_unique<File>(std::move(inner), good_, half_way_);
     return 0;
   }
   int removeFile(const std::filesystem::path& p) override { return inner_->removeFile(p); }
@@ -173,16 +176,24 @@ class FailingAfter final : public HostFileSystem {
   int rename(const std::filesystem::path& a, const std::filesystem::path& b) override {
     return inner_->rename(a, b);
   }
+  int replaceFile(const std::filesystem::path& a, const std::filesystem::path& b) override {
+    return inner_->replaceFile(a, b);
+  }
 
  private:
   class File final : public HostFile {
    public:
-    File(std::unique_ptr<HostFile> inner, int& good) : inner_(std::move(inner)), good_(good) {}
+    File(std::unique_ptr<HostFile> inner, int& good, bool& half_way)
+        : inner_(std::move(inner)), good_(good), half_way_(half_way) {}
     int read(uint64_t o, std::span<uint8_t> out, std::size_t& done) override {
       return inner_->read(o, out, done);
     }
     int write(uint64_t o, std::span<const uint8_t> bytes, std::size_t& done) override {
       done = 0;
+      if (good_ <= 0 && half_way_) {
+        half_way_ = false;
+        inner_->write(o, bytes.first(bytes.size() / 2), done);
+      }
       if (good_ <= 0) return EIO;
       --good_;
       return inner_->write(o, bytes, done);
@@ -193,9 +204,11 @@ class FailingAfter final : public HostFileSystem {
    private:
     std::unique_ptr<HostFile> inner_;
     int& good_;
+    bool& half_way_;
   };
   std::unique_ptr<HostFileSystem> inner_;
   int& good_;
+  bool half_way_;
 };
 
 TEST(ScoreFileFailureTest, AWriteFailingPartWayLosesNoEntry) {
@@ -216,6 +229,31 @@ TEST(ScoreFileFailureTest, AWriteFailingPartWayLosesNoEntry) {
     for (int i = 1; i <= 9; ++i) {
       EXPECT_NE(bytes.find(Rec("P" + std::to_string(i), 1000 - 100 * i)), std::string::npos)
           << "entry " << i << " lost after " << good_writes << " good writes";
+    }
+  }
+}
+
+TEST(ScoreFileFailureTest, AWriteBrokenOffWithNoWayBackMakesNoRecordOfTwo) {
+  // Each record of the file afterwards is one of the table's or the new one.
+  std::set<std::string> whole_records = {Rec("ME", 5000)};
+  for (int i = 1; i <= 10; ++i) whole_records.insert(Rec("P" + std::to_string(i), 1000 - 100 * i));
+  for (int good_writes = 0; good_writes <= 10; ++good_writes) {
+    TestDrive drive;
+    drive.put("SCORE.KVT", FileOf(10));
+    int good = 1000;
+    Dos dos(drive.root(), "C:\\", std::make_unique<FailingAfter>(good, true));
+    {
+      ScoreFile file(dos);
+      good = good_writes;
+      file.shiftDownFrom(0);
+      file.write(1, Rec("ME", 5000));
+    }
+    const std::string bytes = drive.bytes("SCORE.KVT");
+    ASSERT_EQ(bytes.size(), 200u);
+    for (std::size_t at = 0; at < bytes.size(); at += 20) {
+      EXPECT_TRUE(whole_records.contains(bytes.substr(at, 20)))
+          << "record " << at / 20 + 1 << " is \"" << bytes.substr(at, 20) << "\" after "
+          << good_writes << " good writes";
     }
   }
 }

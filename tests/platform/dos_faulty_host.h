@@ -17,12 +17,14 @@ struct HostFaults {
   int failing_writes = 0;               // so many write calls fail with write_error...
   std::size_t failing_write_bytes = 0;  // ...after writing this many of their bytes
   int write_error = EIO;
-  int open_error = 0;              // every open fails with this
-  int open_for_writing_error = 0;  // opens that may write or create fail with this
+  bool writes_stay_broken = false;  // after a failing write, every write fails writing nothing
+  int open_error = 0;               // every open fails with this
+  int open_for_writing_error = 0;   // opens that may write or create fail with this
   int read_error = 0;
   int list_error = 0;                             // listing or looking at a folder fails with this
   int change_error = 0;                           // remove, make or remove a folder, rename
   std::map<std::string, uint8_t> dos_attributes;  // host name -> hidden/system bits
+  bool broken = false;                            // set by a failing write that stays broken
 };
 
 class FaultyFile final : public HostFile {
@@ -37,12 +39,14 @@ class FaultyFile final : public HostFile {
   }
   int write(uint64_t offset, std::span<const uint8_t> bytes, std::size_t& done) override {
     done = 0;
+    if (faults_.broken) return faults_.write_error;
     std::size_t allowed = bytes.size();
     int error = 0;
     if (faults_.failing_writes > 0) {
       --faults_.failing_writes;
       allowed = std::min(allowed, faults_.failing_write_bytes);
       error = faults_.write_error;
+      faults_.broken = faults_.writes_stay_broken;
     }
     uint64_t size_now = 0;
     inner_->size(size_now);
@@ -111,6 +115,9 @@ class FaultyFileSystem final : public HostFileSystem {
   }
   int rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
     return faults_.change_error != 0 ? faults_.change_error : inner_->rename(from, to);
+  }
+  int replaceFile(const std::filesystem::path& from, const std::filesystem::path& to) override {
+    return faults_.change_error != 0 ? faults_.change_error : inner_->replaceFile(from, to);
   }
 
  private:

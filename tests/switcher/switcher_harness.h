@@ -60,6 +60,9 @@ class RenameFailingFileSystem final : public HostFileSystem {
     if (fail_at_.contains(++renames_)) return error_;
     return inner_->rename(from, to);
   }
+  int replaceFile(const std::filesystem::path& from, const std::filesystem::path& to) override {
+    return inner_->replaceFile(from, to);
+  }
 
  private:
   std::unique_ptr<HostFileSystem> inner_;
