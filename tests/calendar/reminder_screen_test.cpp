@@ -68,6 +68,27 @@ TEST(ReminderScreenTest, WithoutAMouseTheHotLettersAreUnderlined) {
   for (int x : {100, 105, 156, 161, 222, 227}) EXPECT_EQ(run.Pixel(x, 21), 8) << x;
 }
 
+// No CALENDAR folder can be made (a file of that name is in the way, or the
+// disk is write-protected): a typed line is not taken for stored.
+TEST(ReminderScreenTest, ALineThatCannotBeStoredSaysSo) {
+  struct Case {
+    const char* what;
+    bool read_only;
+  } cases[] = {{"a file named CALENDAR", false}, {"a write-protected disk", true}};
+  for (const Case& c : cases) {
+    // The notice stands for two seconds from about 1.6 s.
+    DorvaneSetup setup =
+        StoppedAt(2.5, Playing(std::string(kOpenToday) + "type lunch\nkey enter\n"));
+    setup.prepare_drive = [&](TestDrive& drive) {
+      if (!c.read_only) drive.put("CALENDAR", "not a folder");
+    };
+    setup.read_only_medium = c.read_only;
+    DorvaneRun run(setup);
+    run.Run();
+    EXPECT_EQ(TextMismatch(run, "the drive refused the write.", 208, 174, 14, 4, 8), "") << c.what;
+  }
+}
+
 TEST(ReminderScreenTest, ADayLeftWithAllLinesBlankKeepsNoFile) {
   DorvaneRun run(Script(std::string(kOpenToday) + "key esc\nwait 1\n"));
   run.Run();
