@@ -6,7 +6,6 @@
 //          frames that effect 3 paces, the result and its sounds), taken as
 //          the longest stretch without an input poll after the key.
 #include <SDL.h>
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <atomic>
@@ -26,17 +25,13 @@
 #include "slots/machine_screen.h"
 #include "slots/reels.h"
 #include "slots/start_and_end.h"
+#include "tools/bench-common/window_bench.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-double ProcessSeconds() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-         static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
+using zelvoria::bench::ProcessSeconds;
+using zelvoria::bench::PushKey;
 
 // The window host, noting when the program polls for input and finds none.
 class PollingHost : public zelvoria::Host {
@@ -70,14 +65,6 @@ class PollingHost : public zelvoria::Host {
   std::mutex mutex_;
   std::vector<Clock::time_point> polls_;
 };
-
-void PushKey(SDL_Scancode code, SDL_Keycode sym) {
-  SDL_Event event{};
-  event.type = SDL_KEYDOWN;
-  event.key.keysym.scancode = code;
-  event.key.keysym.sym = sym;
-  SDL_PushEvent(&event);
-}
 
 }  // namespace
 

@@ -4,7 +4,6 @@
 // puts it at start-up), 10 s with it over the command column; then quits it
 // with Esc from a second thread.
 #include <SDL.h>
-#include <sys/resource.h>
 
 #include <chrono>
 #include <cstdio>
@@ -16,17 +15,13 @@
 #include "platform/machine.h"
 #include "platform/machine_stop.h"
 #include "platform/sdl/sdl_host.h"
+#include "tools/bench-common/window_bench.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-double ProcessSeconds() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-         static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
+using zelvoria::bench::ProcessSeconds;
+using zelvoria::bench::PushKey;
 
 void PushMotion(int x, int y) {
   SDL_Event event{};
@@ -43,14 +38,6 @@ double Share(int seconds) {
   std::this_thread::sleep_for(std::chrono::seconds(seconds));
   return (ProcessSeconds() - cpu_start) /
          std::chrono::duration<double>(Clock::now() - wall_start).count();
-}
-
-void PushKey(SDL_Scancode code, SDL_Keycode sym) {
-  SDL_Event event{};
-  event.type = SDL_KEYDOWN;
-  event.key.keysym.scancode = code;
-  event.key.keysym.sym = sym;
-  SDL_PushEvent(&event);
 }
 
 }  // namespace
