@@ -5,7 +5,9 @@
 #include <SDL.h>
 #include <sys/resource.h>
 
+#include <chrono>
 #include <cstdio>
+#include <thread>
 
 namespace zelvoria::bench {
 
@@ -15,6 +17,17 @@ inline double ProcessSeconds() {
   getrusage(RUSAGE_SELF, &usage);
   return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
          static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// The share of one core the process used over `seconds` of wall time,
+// measured from the calling thread while the machine runs on another.
+inline double ShareOver(int seconds) {
+  using Clock = std::chrono::steady_clock;
+  const double cpu_start = ProcessSeconds();
+  const auto wall_start = Clock::now();
+  std::this_thread::sleep_for(std::chrono::seconds(seconds));
+  return (ProcessSeconds() - cpu_start) /
+         std::chrono::duration<double>(Clock::now() - wall_start).count();
 }
 
 inline void PushText(const char* text) {

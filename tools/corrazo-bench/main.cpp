@@ -30,8 +30,8 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-using zelvoria::bench::ProcessSeconds;
 using zelvoria::bench::PushKey;
+using zelvoria::bench::ShareOver;
 
 // The window host, noting when the program polls for input and finds none.
 class PollingHost : public zelvoria::Host {
@@ -85,11 +85,7 @@ int main() {
   double spin_seconds = 0;
   std::thread player([&] {
     std::this_thread::sleep_for(std::chrono::milliseconds(2500));
-    const double cpu_start = ProcessSeconds();
-    const auto wall_start = Clock::now();
-    std::this_thread::sleep_for(std::chrono::seconds(10));
-    wait_share = (ProcessSeconds() - cpu_start) /
-                 std::chrono::duration<double>(Clock::now() - wall_start).count();
+    wait_share = ShareOver(10);
 
     const auto pressed = Clock::now();
     PushKey(SDL_SCANCODE_RETURN, SDLK_RETURN);

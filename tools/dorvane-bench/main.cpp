@@ -19,9 +19,8 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-using zelvoria::bench::ProcessSeconds;
 using zelvoria::bench::PushKey;
+using zelvoria::bench::ShareOver;
 
 void PushMotion(int x, int y) {
   SDL_Event event{};
@@ -29,15 +28,6 @@ void PushMotion(int x, int y) {
   event.motion.x = x;
   event.motion.y = y;
   SDL_PushEvent(&event);
-}
-
-// Processor share over `seconds` of wall time.
-double Share(int seconds) {
-  const double cpu_start = ProcessSeconds();
-  const auto wall_start = Clock::now();
-  std::this_thread::sleep_for(std::chrono::seconds(seconds));
-  return (ProcessSeconds() - cpu_start) /
-         std::chrono::duration<double>(Clock::now() - wall_start).count();
 }
 
 }  // namespace
@@ -61,10 +51,10 @@ int main() {
   double column_share = 0;
   std::thread user([&] {
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-    grid_share = Share(10);
+    grid_share = ShareOver(10);
     PushMotion(width * 560 / 640, height * 320 / 350);
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    column_share = Share(10);
+    column_share = ShareOver(10);
     PushKey(SDL_SCANCODE_ESCAPE, SDLK_ESCAPE);
   });
   try {

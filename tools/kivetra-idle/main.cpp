@@ -18,19 +18,9 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-using zelvoria::bench::ProcessSeconds;
 using zelvoria::bench::PushKey;
 using zelvoria::bench::PushText;
-
-// The share of one core the process used over `seconds` of wall time.
-double ShareOver(int seconds) {
-  const double cpu_start = ProcessSeconds();
-  const auto wall_start = Clock::now();
-  std::this_thread::sleep_for(std::chrono::seconds(seconds));
-  return (ProcessSeconds() - cpu_start) /
-         std::chrono::duration<double>(Clock::now() - wall_start).count();
-}
+using zelvoria::bench::ShareOver;
 
 }  // namespace
 

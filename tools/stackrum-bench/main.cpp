@@ -21,9 +21,9 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-using zelvoria::bench::ProcessSeconds;
 using zelvoria::bench::PushKey;
 using zelvoria::bench::PushText;
+using zelvoria::bench::ShareOver;
 
 // The window host, counting presents.
 class CountingHost : public zelvoria::Host {
@@ -66,11 +66,7 @@ int main() {
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     PushText("0");
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    const double cpu_start = ProcessSeconds();
-    const auto wall_start = Clock::now();
-    std::this_thread::sleep_for(std::chrono::seconds(10));
-    fall_share = (ProcessSeconds() - cpu_start) /
-                 std::chrono::duration<double>(Clock::now() - wall_start).count();
+    fall_share = ShareOver(10);
 
     const int presents_start = host.presents;
     const auto moves_start = Clock::now();
