@@ -1,5 +1,7 @@
 #include "blocks/score_file.h"
 
+#include "platform/dos/search_block.h"
+
 namespace zelvoria {
 
 namespace {
@@ -10,6 +12,8 @@ const std::string kBlankRecord(kScoreRecordBytes, ' ');
 
 ScoreFile::ScoreFile(Dos& dos) : dos_(dos) {
   records_.fill(kBlankRecord);
+  SearchBlock found;
+  const bool existed = dos_.findFirst(kScoreFileName, 0, found) == 0;
   const DosResult<int> opened = dos_.open(kScoreFileName, kScoreRecordBytes);
   if (!opened.ok()) {
     refused_ = true;
@@ -23,6 +27,13 @@ ScoreFile::ScoreFile(Dos& dos) : dos_(dos) {
   }
   if (count.value == 0) {
     for (int n = 1; n <= kScoreEntries; ++n) write(n, kBlankRecord);
+    // A new file that could not get its records (full disk, file-size
+    // limit) leaves nothing behind; the game plays on from memory.
+    if (refused_ && !existed) {
+      close();
+      dos_.remove(kScoreFileName);
+      return;
+    }
   }
   reload();
 }

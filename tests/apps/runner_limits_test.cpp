@@ -37,13 +37,13 @@ TEST_F(RunnerTest, FileSizeLimitLeavesTheScoreTableAsItWas) {
       run("stackrum --c c --date 01-02-1995 --time 12:00:00 --script game.txt", "ulimit -f 0;"), 0)
       << errors_;
   EXPECT_EQ(slurp(dir_ / "c" / "SCORE.KVT"), table);
-  // A new drive: the table file is made (empty, as opening makes it) but holds no half record.
+  // A new drive: the table file that could not get its records is not left behind.
   fs::create_directories(dir_ / "new");
   EXPECT_EQ(
       run("stackrum --c new --date 01-02-1995 --time 12:00:00 --script game.txt", "ulimit -f 0;"),
       0)
       << errors_;
-  EXPECT_EQ(slurp(dir_ / "new" / "SCORE.KVT"), "");
+  EXPECT_FALSE(fs::exists(dir_ / "new" / "SCORE.KVT"));
 }
 
 TEST_F(RunnerTest, NumbersOutOfRangeAreRefusedOrRunIntoTheLimit) {

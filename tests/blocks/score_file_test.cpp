@@ -106,7 +106,16 @@ TEST_F(ScoreFileTest, NewFileOnAFullDiskLeavesNothingBehindAndPlaysOnFromMemory)
   file.write(1, Rec("ME", 118));
   EXPECT_EQ(file.records()[0], Rec("ME", 118));
   file.close();
-  EXPECT_EQ(drive_.bytes("SCORE.KVT"), "");
+  EXPECT_FALSE(drive_.exists("SCORE.KVT"));
+}
+
+TEST_F(ScoreFileTest, AnEmptyFileOfTheUserOnAFullDiskStays) {
+  drive_.put("SCORE.KVT", "");
+  faults_.space_left_bytes = 0;
+  ScoreFile file(dos_);
+  EXPECT_TRUE(file.refused());
+  file.close();
+  EXPECT_TRUE(drive_.exists("SCORE.KVT"));
 }
 
 TEST_F(ScoreFileTest, ShortFileGrowsToTenRecordsWhenEntriesMoveDown) {
