@@ -38,7 +38,8 @@ struct ScriptCommand {
 class ScriptError : public std::runtime_error {
  public:
   ScriptError(int line, const std::string& message)
-      : std::runtime_error("line " + std::to_string(line) + ": " + message), line_(line) {}
+      : std::runtime_error(line > 0 ? "line " + std::to_string(line) + ": " + message : message),
+        line_(line) {}
   int line() const { return line_; }
 
  private:
@@ -54,8 +55,9 @@ inline constexpr std::size_t kMaxQuoted = 40;
 // Parses a whole script; throws ScriptError naming the first bad line.
 std::vector<ScriptCommand> parseScript(std::string_view text);
 
-// Reads and parses a script file; throws ScriptError (line 0 when the file
-// cannot be read, is a folder or is larger than kMaxScriptBytes).
+// Reads and parses a script file; throws ScriptError (line 0, and no line in
+// the message, when the file cannot be read, is a folder or is larger than
+// kMaxScriptBytes).
 std::vector<ScriptCommand> readScriptFile(const std::filesystem::path& path);
 
 }  // namespace zelvoria

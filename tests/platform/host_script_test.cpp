@@ -177,6 +177,8 @@ TEST(ScriptFile, RefusesAFolderAndAnEndlessFile) {
     } catch (const ScriptError& error) {
       EXPECT_EQ(error.line(), 0);
       EXPECT_NE(std::string(error.what()).find(c.message_part), std::string::npos) << error.what();
+      // A fault of the whole file names no line.
+      EXPECT_EQ(std::string(error.what()).find("line "), std::string::npos) << error.what();
     }
   }
 }
