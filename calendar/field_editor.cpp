@@ -74,6 +74,9 @@ void WaitInput(DorvaneState& state, std::string& key, int& code, int& mouse_x, i
     if (key.size() == 2) {
       code = static_cast<uint8_t>(key[1]);
       if (code != 19) break;
+      // Without a mouse the reminder screen underlines the R of "Remind":
+      // Alt-R is then that button, the only way to it from the keyboard.
+      if (screen_kind == kReminderScreen && !state.MouseAvailable) break;
       // Alt-R puts a lost mouse driver right and keeps waiting.
       mouse.MouseInit();
       code = 0;

@@ -146,6 +146,22 @@ TEST(ReminderScreenTest, RemindOnAnotherDaySetsItsIconInTheCell) {
   EXPECT_EQ(IconPixel(run, 185, 182), 14);
 }
 
+// Alt-R is Remind where its R is underlined (no mouse), and otherwise a
+// mouse reset that leaves the icons alone.
+TEST(ReminderScreenTest, AltRIsRemindOnlyWithoutAMouse) {
+  struct Case {
+    bool mouse;
+    std::string icons;
+  } cases[] = {{false, IconFile({"2141994"})}, {true, "        3 0"}};
+  for (const Case& c : cases) {
+    DorvaneSetup setup = Script(std::string(kOpenToday) + "key alt+r\nwait 1.5\nkey esc\nwait 1\n");
+    setup.mouse = c.mouse;
+    DorvaneRun run(setup);
+    run.Run();
+    EXPECT_EQ(run.drive().bytes("CALENDAR/REMRICON.KVT"), c.icons) << "mouse " << c.mouse;
+  }
+}
+
 TEST(ReminderScreenTest, RemindTwiceLeavesABlankRecordAndNoIcon) {
   DorvaneRun run(
       Script(std::string(kOpenToday) + kRemindClick + kRemindClick + "key esc\nwait 1\n"));
