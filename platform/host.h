@@ -3,6 +3,7 @@
 // caller; every call happens on the program's thread.
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "platform/audio_source.h"
@@ -47,6 +48,10 @@ class Host {
   // in front asks the desktop to draw the user's eye to it, e.g. by flashing
   // its task-bar entry. Returns at once; hosts without a window do nothing.
   virtual void requestAttention() {}
+
+  // The machine now runs the program `name` (the start menu starting one of
+  // its programs, or coming back): a window host names it in its title.
+  virtual void programStarted(std::string_view /*name*/) {}
 
   // True once the user closed the window or the run must stop; the machine
   // then ends the program at its next idle or sleep.

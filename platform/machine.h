@@ -107,6 +107,8 @@ class Machine {
   // Something needs the user now (an alarm rang): the host draws the user's
   // eye to a window that is not in front; returns at once.
   void requestAttention() { host_.requestAttention(); }
+  // The program `name` (its word, as "dorvane") runs from now on.
+  void programStarted(std::string_view name) { host_.programStarted(name); }
   // Called by every polling service that found nothing new and by every
   // clock reading: shows a changed picture, takes host input, lets time pass.
   void idle(IdleReason reason);

@@ -16,6 +16,21 @@ namespace zelvoria {
 
 namespace {
 
+// Names a program to the host while it runs and the start menu again when
+// it ends, also when a restart or a closed window ends it.
+class NamedWhileRunning {
+ public:
+  NamedWhileRunning(Machine& machine, std::string_view name) : machine_(machine) {
+    machine_.programStarted(name);
+  }
+  ~NamedWhileRunning() { machine_.programStarted(kShellName); }
+  NamedWhileRunning(const NamedWhileRunning&) = delete;
+  NamedWhileRunning& operator=(const NamedWhileRunning&) = delete;
+
+ private:
+  Machine& machine_;
+};
+
 std::string Lower(std::string_view text) {
   std::string out(text);
   for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -110,6 +125,7 @@ const SuiteProgram* Shell::find(const std::string& lower_name) const {
 std::optional<int> Shell::runOnce(const std::string& name) {
   mouse_.MouseHide();
   int status = 0;
+  const NamedWhileRunning named(machine_, name);
   try {
     status = programs_.run(name);
   } catch (const MachineStop& stop) {
@@ -153,6 +169,7 @@ std::optional<int> Shell::startProgram(std::string_view name, std::string_view a
     }
   }
   if (lower == Lower(kEditorName)) {
+    const NamedWhileRunning named(machine_, lower);
     const int status = RunEditor(machine_, arguments);
     textScreen();
     return status;

@@ -77,6 +77,8 @@ std::string saveSettings(const DesktopRun& run, const PortSettings& kept) {
 }
 
 std::string windowTitle(const std::string& program) {
+  // The start menu is the suite itself.
+  if (program == "shell") return "Zelvoria";
   std::string name = program;
   if (!name.empty()) name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
   return name + " - Zelvoria";

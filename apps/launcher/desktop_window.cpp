@@ -12,6 +12,7 @@ SdlHostSettings windowSettingsFor(const DesktopRun& run, const EnvironmentLookup
   SdlHostSettings window;
   const PortSettings& s = run.settings;
   window.title = windowTitle(run.options.program);
+  window.title_for = [](std::string_view program) { return windowTitle(std::string(program)); };
   window.window_width = s.width;
   window.window_height = s.height;
   window.window_x = s.x;

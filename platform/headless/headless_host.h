@@ -42,6 +42,9 @@ class HeadlessHost final : public Host {
   // Nothing to flash: only counted, so that a run can tell it was asked.
   void requestAttention() override { ++attention_requests_; }
   int attentionRequests() const { return attention_requests_; }
+  // No title to show: the names are kept, in order, for a run to look at.
+  void programStarted(std::string_view name) override { programs_started_.emplace_back(name); }
+  const std::vector<std::string>& programsStarted() const { return programs_started_; }
 
   // Why the run must stop: kScriptDone or kTimeLimit; nothing while it may go on.
   std::optional<StopReason> stopReason() const { return stop_reason_; }
@@ -77,6 +80,7 @@ class HeadlessHost final : public Host {
   std::vector<int16_t> chunk_;
   std::optional<StopReason> stop_reason_;
   int attention_requests_ = 0;
+  std::vector<std::string> programs_started_;
   std::vector<std::string> no_errors_;
 };
 

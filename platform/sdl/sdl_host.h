@@ -33,6 +33,8 @@ struct SdlHostSettings {
   // Called on the screenshot key with the shown picture (no pointer); gives
   // the message the title shows for a while.
   std::function<std::string(const Frame&)> on_screenshot;
+  // The title for a program the machine starts; without it the title stays.
+  std::function<std::string(std::string_view program)> title_for;
 };
 
 // The window's size and place as a user left it: in a window, even while
@@ -65,6 +67,7 @@ class SdlHost final : public Host {
   bool stopRequested() const override { return closed_; }
   // Flashes the window until it has the focus; nothing when it has it.
   void requestAttention() override;
+  void programStarted(std::string_view name) override;
 
   // The sound device's buffer as obtained (0 without a device) and the
   // latency one buffer adds.

@@ -89,6 +89,12 @@ void SdlHost::expireNotice() {
   }
 }
 
+void SdlHost::programStarted(std::string_view name) {
+  if (!settings_.title_for) return;
+  settings_.title = settings_.title_for(name);
+  updateTitle();
+}
+
 void SdlHost::updateTitle() {
   std::string title = settings_.title;
   if (muted_) title += " (sound off)";

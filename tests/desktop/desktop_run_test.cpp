@@ -148,6 +148,7 @@ TEST(PortOptions, ValuesOfTheLaunchersOwnOptionsPassUntouched) {
 TEST(WindowTitle, NamesTheProgram) {
   EXPECT_EQ(windowTitle("stackrum"), "Stackrum - Zelvoria");
   EXPECT_EQ(windowTitle("testcard"), "Testcard - Zelvoria");
+  EXPECT_EQ(windowTitle("shell"), "Zelvoria");
 }
 
 }  // namespace

@@ -85,6 +85,23 @@ TEST_F(SdlHostDesktopTest, ANoticeGoesAgainAfterItsTime) {
   EXPECT_EQ(host.title(), "Dorvane - Zelvoria");
 }
 
+TEST_F(SdlHostDesktopTest, TheTitleFollowsTheProgramTheMachineStarts) {
+  SdlHostSettings settings = quiet("Zelvoria");
+  settings.muted = true;
+  settings.title_for = [](std::string_view program) {
+    return std::string(program) + " - Zelvoria";
+  };
+  SdlHost host(settings);
+  host.programStarted("Dorvane");
+  EXPECT_EQ(host.title(), "Dorvane - Zelvoria (sound off)");
+  host.programStarted("Zelvoria");
+  EXPECT_EQ(host.title(), "Zelvoria - Zelvoria (sound off)");
+
+  SdlHost fixed(quiet("Stackrum - Zelvoria"));  // no title_for: the title stays
+  fixed.programStarted("dorvane");
+  EXPECT_EQ(fixed.title(), "Stackrum - Zelvoria");
+}
+
 TEST_F(SdlHostDesktopTest, StartsWhereItWasLeftUnlessThatIsOffEveryScreen) {
   SdlHostSettings settings = quiet("t");
   settings.window_width = 700;

@@ -94,6 +94,17 @@ TEST(Menu, AProgramNotOnTheMachineGivesANoticeAndTheMenuGoesOn) {
   EXPECT_EQ(clicked.started, std::vector<std::string>{"dorvane"});
 }
 
+TEST(Menu, TheHostHearsWhichProgramRuns) {
+  // Stackrum ends; Kivetra stops with a restart, after which the menu boots
+  // again and is named again.
+  ShellRun run("wait 0.2\nkey 2\nwait 0.3\nkey 4\nwait 3\nkey Esc\nwait 0.2\n");
+  run.fakes["stackrum"] = [](Machine& machine) { machine.end(); };
+  run.fakes["kivetra"] = [](Machine& machine) { machine.restart(); };
+  EXPECT_EQ(run.run(), StopReason::kProgramEnd);
+  EXPECT_EQ(run.host.programsStarted(),
+            (std::vector<std::string>{"stackrum", "shell", "kivetra", "shell"}));
+}
+
 TEST(Menu, TheMenuReturnsInGraphicsModeAfterAProgram) {
   ShellRun run("wait 0.2\nkey 2\nwait 0.3\n");
   run.fakes["stackrum"] = [](Machine& machine) { machine.end(); };
