@@ -220,20 +220,26 @@ class FailingAfter final : public HostFileSystem {
   bool half_way_;
 };
 
+// A full table, then a new top entry for which every write after the first
+// `good_writes` fails; gives the file's bytes afterwards.
+std::string TableAfterFailingWrites(int good_writes, bool half_way) {
+  TestDrive drive;
+  drive.put("SCORE.KVT", FileOf(10));
+  int good = 1000;
+  Dos dos(drive.root(), "C:\\", std::make_unique<FailingAfter>(good, half_way));
+  {
+    ScoreFile file(dos);
+    good = good_writes;
+    file.shiftDownFrom(0);
+    file.write(1, Rec("ME", 5000));
+  }
+  return drive.bytes("SCORE.KVT");
+}
+
 TEST(ScoreFileFailureTest, AWriteFailingPartWayLosesNoEntry) {
   for (int good_writes = 0; good_writes <= 10; ++good_writes) {
-    TestDrive drive;
-    drive.put("SCORE.KVT", FileOf(10));
-    int good = 1000;
-    Dos dos(drive.root(), "C:\\", std::make_unique<FailingAfter>(good));
-    {
-      ScoreFile file(dos);
-      good = good_writes;
-      file.shiftDownFrom(0);
-      file.write(1, Rec("ME", 5000));
-    }
     // Every entry of places 1-9 is still somewhere in the file.
-    const std::string bytes = drive.bytes("SCORE.KVT");
+    const std::string bytes = TableAfterFailingWrites(good_writes, false);
     ASSERT_EQ(bytes.size(), 200u);
     for (int i = 1; i <= 9; ++i) {
       EXPECT_NE(bytes.find(Rec("P" + std::to_string(i), 1000 - 100 * i)), std::string::npos)
@@ -247,17 +253,7 @@ TEST(ScoreFileFailureTest, AWriteBrokenOffWithNoWayBackMakesNoRecordOfTwo) {
   std::set<std::string> whole_records = {Rec("ME", 5000)};
   for (int i = 1; i <= 10; ++i) whole_records.insert(Rec("P" + std::to_string(i), 1000 - 100 * i));
   for (int good_writes = 0; good_writes <= 10; ++good_writes) {
-    TestDrive drive;
-    drive.put("SCORE.KVT", FileOf(10));
-    int good = 1000;
-    Dos dos(drive.root(), "C:\\", std::make_unique<FailingAfter>(good, true));
-    {
-      ScoreFile file(dos);
-      good = good_writes;
-      file.shiftDownFrom(0);
-      file.write(1, Rec("ME", 5000));
-    }
-    const std::string bytes = drive.bytes("SCORE.KVT");
+    const std::string bytes = TableAfterFailingWrites(good_writes, true);
     ASSERT_EQ(bytes.size(), 200u);
     for (std::size_t at = 0; at < bytes.size(); at += 20) {
       EXPECT_TRUE(whole_records.contains(bytes.substr(at, 20)))
