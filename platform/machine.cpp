@@ -1,5 +1,6 @@
 #include "platform/machine.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <utility>
@@ -241,15 +242,13 @@ uint8_t Machine::inPort(uint16_t port) {
 }
 
 double Machine::fmBusTime() {
-  // An access to the card takes about a microsecond on the bus. The accesses
-  // of a burst are spread by that much in the sound, so a run of register
-  // writes sounds as long as it did, while the program's clock stands still.
-  const double now = host_.now();
-  if (now != fm_bus_base_) {
-    fm_bus_base_ = now;
-    fm_bus_accesses_ = 0;
-  }
-  return now + kFmAccessSeconds * static_cast<double>(fm_bus_accesses_++);
+  // An access to the card takes about a microsecond on the bus: each one is
+  // placed at least that long after the one before, so a run of register
+  // writes sounds as long as it did, whether the program's clock stands still
+  // (the headless runner) or creeps on by less than that per access (a fine
+  // clock and a fast processor, or the browser's clock in coarse steps).
+  fm_bus_time_ = std::max(host_.now(), fm_bus_time_ + kFmAccessSeconds);
+  return fm_bus_time_;
 }
 
 uint8_t Machine::videoRead(uint16_t offset) {

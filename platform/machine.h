@@ -147,10 +147,9 @@ class Machine {
   Frame frame_;
   PointerImage last_pointer_;
   uint64_t presented_change_ = ~uint64_t{0};
-  bool activity_ = true;
+  bool activity_ = true;  // something happened since the last idle
   IdleReason last_idle_reason_ = IdleReason::kInputPoll;
-  double fm_bus_base_ = -1.0;  // machine time of the current burst of FM accesses
-  long fm_bus_accesses_ = 0;   // something happened since the last idle
+  double fm_bus_time_ = -1.0;  // machine time of the last FM access on the bus
 };
 
 }  // namespace zelvoria

@@ -191,8 +191,16 @@ mergeInto(LibraryManager.library, {
       if (context.state !== 'running' && !sounding) return;
       var samples = new Float32Array(count);
       var at = ptr >> 1;
-      for (var i = 0; i < count; ++i) samples[i] = HEAP16[at + i] / 32768;
-      if (sounding) ++Module['zelvoriaHost'].soundingPushed;
+      var loudest = 0;
+      for (var i = 0; i < count; ++i) {
+        var sample = HEAP16[at + i];
+        samples[i] = sample / 32768;
+        if (sample > loudest) loudest = sample;
+        else if (-sample > loudest) loudest = -sample;
+      }
+      var host = Module['zelvoriaHost'];
+      if (sounding) ++host.soundingPushed;
+      if (loudest > host.loudestPushed) host.loudestPushed = loudest;
       // More than three leads queued: the sound fell behind, drop the oldest.
       ZvHost.speaker.port.postMessage({ samples: samples, most: 3 * 960 }, [samples.buffer]);
     },
@@ -348,6 +356,7 @@ mergeInto(LibraryManager.library, {
       pointer: function() { return ZvHost.pointer; },
       audioLatency: null,
       soundingPushed: 0,  // pieces of sound that were not silent, handed to Web Audio
+      loudestPushed: 0,   // largest sample size handed to Web Audio, of 32768
     };
     ZvHost.setUp();
   },

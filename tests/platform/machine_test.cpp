@@ -4,12 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <span>
+#include <vector>
 
+#include "platform/audio_source.h"
 #include "platform/headless/headless_host.h"
 #include "platform/headless/script.h"
+#include "platform/host.h"
 #include "platform/machine_stop.h"
 #include "platform/video/display.h"
 #include "platform/video/glyph_sets.h"
@@ -252,6 +256,53 @@ TEST(MachineFmBus, BurstOfRegisterWritesSoundsAsLongAsItsAccesses) {
   EXPECT_GT(rms(audio.subspan(start, 96)), 100.0);
   // ... and is gone once the release has run.
   EXPECT_LT(rms(audio.subspan(start + 960, 960)), 10.0);
+}
+
+// A real-time host whose clock moves on by a tenth of a microsecond at every
+// reading, as a fine clock does under a fast processor; the sound is pulled
+// by the test.
+class CreepingClockHost final : public Host {
+ public:
+  double now() const override { return now_s_ += 1e-7; }
+  void present(const Frame& /*frame*/) override {}
+  void pollInput(std::vector<InputEvent>& /*out*/) override {}
+  void idle(IdleReason /*reason*/, double wake_at) override { now_s_ = std::max(now_s_, wake_at); }
+  void sleep(double seconds) override { now_s_ += seconds; }
+  void setAudioSource(AudioSource* source) override { source_ = source; }
+  bool stopRequested() const override { return false; }
+
+  std::vector<int16_t> render(double seconds) {
+    std::vector<int16_t> samples(static_cast<std::size_t>(seconds * kAudioRate));
+    if (source_) source_->render(samples.data(), samples.size());
+    return samples;
+  }
+
+ private:
+  mutable double now_s_ = 0.0;
+  AudioSource* source_ = nullptr;
+};
+
+TEST(MachineFmBus, BurstSoundsAsLongWhenTheClockCreepsOnMeanwhile) {
+  CreepingClockHost host;
+  MachineConfig config;
+  config.drive_c = std::filesystem::temp_directory_path();
+  Machine machine(host, config);
+  machine.wait(0.01);
+  const double start_s = host.now();
+  fmWrite(machine, 0x60, 0xF0);
+  fmWrite(machine, 0xC0, 0x01);
+  fmWrite(machine, 0xA0, 0x71);
+  fmWrite(machine, 0xB0, 0x36);
+  for (int i = 0; i < 244; ++i) machine.outPort(0x388, 0);
+  fmWrite(machine, 0xB0, 0x00);
+  fmWrite(machine, 0x80, 0xFF);
+  // The program's clock moved on by far less than the accesses take.
+  ASSERT_LT(host.now() - start_s, 2e-4);
+  const std::vector<int16_t> audio = host.render(0.06);
+  const auto start = static_cast<std::size_t>(start_s * kAudioRate);
+  // As loud as with the clock standing still (about 1100).
+  EXPECT_GT(rms(std::span<const int16_t>(audio).subspan(start, 96)), 500.0);
+  EXPECT_LT(rms(std::span<const int16_t>(audio).subspan(start + 960, 960)), 10.0);
 }
 
 }  // namespace

@@ -372,6 +372,49 @@ async function endProgram(page, endKeys) {
   await waitUntil(page, () => page.running === null, 15000);
 }
 
+// Starts the calendar with `alarms` as its sound-device file Alarms.kvt on
+// drive C:, presses M (next month, which sounds the calendar's command
+// effect) `presses` times and ends it. Gives for each press the sounding
+// pieces handed to Web Audio from the key until half a second after the new
+// month shows, the largest sample among them (of 32768), and whether the
+// month changed (the key was taken).
+async function calendarKeySounds(page, alarms, presses) {
+  await page.evaluate((bytes) => {
+    for (const entry of FS.readdir('/c')) {
+      if (entry.toUpperCase() === 'ALARMS.KVT') FS.unlink(`/c/${entry}`);
+    }
+    FS.writeFile('/c/ALARMS.KVT', bytes);
+  }, alarms);
+  await startProgram(page, 'dorvane');
+  await new Promise((done) => setTimeout(done, 2000));
+  // Only the month is compared: the command column holds the clock.
+  const month = { x: 0, y: 0, w: 516, h: 350 };
+  const sounds = [];
+  for (let press = 0; press < presses; ++press) {
+    const before = await presented(page);
+    const pushedBefore = await page.evaluate(() => {
+      Module.zelvoriaHost.loudestPushed = 0;
+      return Module.zelvoriaHost.soundingPushed;
+    });
+    await page.keyboard.press('m');
+    const deadline = Date.now() + 3000;
+    let changed = false;
+    while (!changed && Date.now() < deadline) {
+      await new Promise((done) => setTimeout(done, 50));
+      changed = differences(await presented(page), before, month, null) > 0;
+    }
+    await new Promise((done) => setTimeout(done, 500));
+    const { pushed, loudest } = await page.evaluate(() => ({
+      pushed: Module.zelvoriaHost.soundingPushed,
+      loudest: Module.zelvoriaHost.loudestPushed,
+    }));
+    sounds.push({ pushed: pushed - pushedBefore, loudest, changed });
+  }
+  await endProgram(page, 'key esc\n');
+  await page.evaluate(() => FS.unlink('/c/ALARMS.KVT'));
+  return sounds;
+}
+
 async function main() {
   const server = await serve(siteDir);
   const testServer = await serve(new URL('.', import.meta.url).pathname);
@@ -470,6 +513,27 @@ async function main() {
         check(`${testCase.program}: ${name} is on drive C:`, there);
       }
     }
+
+    // The FM card in the browser. Alarms.kvt of 1 and 0 puts the calendar's
+    // effects on the FM card alone; 1 and 1 silences them, which shows the
+    // file is read (unread, the effects would sound on the speaker), so the
+    // sound of the second run can only have come from the FM card. Once it
+    // has played, the card's output keeps a wobble of a few steps (of
+    // 32768); each effect itself peaks near 3900, as the headless runner
+    // renders the same port writes, but only when its notes last as long as
+    // their port accesses take.
+    await waitUntil(page, () => Module.zelvoriaHost.audioLatency !== null, 3000);
+    const taken = (sounds) => sounds.every((s) => s.changed);
+    const quiet = await calendarKeySounds(page, '   1   1', 1);
+    check('the calendar with both sound devices chosen stays silent on a command',
+          taken(quiet) && quiet[0].pushed === 0,
+          `${quiet[0].pushed} sounding pieces${taken(quiet) ? '' : ', the month did not change'}`);
+    const fm = await calendarKeySounds(page, '   1   0', 3);
+    check('the calendar\'s command effect on the FM card plays through Web Audio at full loudness',
+          taken(fm) && fm.every((s) => s.pushed > 0 && s.loudest >= 2000),
+          `loudest sample of 32768 and sounding pieces of 3 presses: ` +
+            fm.map((s) => `${s.loudest} in ${s.pushed}`).join(', ') +
+            (taken(fm) ? '' : '; the month did not always change'));
 
     // Drive C: a zip loaded into it survives a reload, and the download
     // holds it.
