@@ -39,6 +39,10 @@ constexpr double kAudioWakeSeconds = WebHost::kAudioLeadSeconds / 2;
 // Sound is handed over in pieces of at most this much; a longer gap (a
 // hidden tab) is rendered and dropped.
 constexpr int64_t kLongestPushSamples = kAudioRate / 4;
+// A piece whose samples all lie this close to zero is silence: once written
+// to, the FM card's output keeps a wobble of a step or two, which would
+// otherwise keep the page waking for sound that nobody hears.
+constexpr int kSilenceLevel = 8;
 
 }  // namespace
 
@@ -138,8 +142,9 @@ void WebHost::pumpAudio() {
     chunk_.assign(count, 0);
     audio_source_->render(chunk_.data(), count);
     samples_rendered_ += static_cast<int64_t>(count);
-    const bool sounding =
-        std::any_of(chunk_.begin(), chunk_.end(), [](int16_t sample) { return sample != 0; });
+    const bool sounding = std::any_of(chunk_.begin(), chunk_.end(), [](int16_t sample) {
+      return sample > kSilenceLevel || sample < -kSilenceLevel;
+    });
     if (sounding) sounding_until_ = at + 1.0;
     // Only the newest piece is worth playing after a long gap.
     if (samples_rendered_ >= due && zv_audio_running()) {
