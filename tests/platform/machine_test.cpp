@@ -231,6 +231,17 @@ double rms(std::span<const int16_t> samples) {
   return samples.empty() ? 0.0 : std::sqrt(sum / static_cast<double>(samples.size()));
 }
 
+// A note on channel 0, 244 accesses that only take time, then the note off.
+void playNoteBurst(Machine& machine) {
+  fmWrite(machine, 0x60, 0xF0);
+  fmWrite(machine, 0xC0, 0x01);
+  fmWrite(machine, 0xA0, 0x71);
+  fmWrite(machine, 0xB0, 0x36);
+  for (int i = 0; i < 244; ++i) machine.outPort(0x388, 0);
+  fmWrite(machine, 0xB0, 0x00);
+  fmWrite(machine, 0x80, 0xFF);
+}
+
 TEST(MachineFmBus, BurstOfRegisterWritesSoundsAsLongAsItsAccesses) {
   HeadlessSettings settings;
   settings.keep_audio = true;
@@ -239,15 +250,8 @@ TEST(MachineFmBus, BurstOfRegisterWritesSoundsAsLongAsItsAccesses) {
   config.drive_c = std::filesystem::temp_directory_path();
   Machine machine(host, config);
   machine.wait(0.01);
-  // A note on channel 0, 244 accesses that only take time, then the note off:
-  // all without the program's clock moving.
-  fmWrite(machine, 0x60, 0xF0);
-  fmWrite(machine, 0xC0, 0x01);
-  fmWrite(machine, 0xA0, 0x71);
-  fmWrite(machine, 0xB0, 0x36);
-  for (int i = 0; i < 244; ++i) machine.outPort(0x388, 0);
-  fmWrite(machine, 0xB0, 0x00);
-  fmWrite(machine, 0x80, 0xFF);
+  // All without the program's clock moving.
+  playNoteBurst(machine);
   EXPECT_NEAR(host.now(), 0.01, 1e-9);
   machine.wait(0.05);
   const auto audio = host.audio();
@@ -289,13 +293,7 @@ TEST(MachineFmBus, BurstSoundsAsLongWhenTheClockCreepsOnMeanwhile) {
   Machine machine(host, config);
   machine.wait(0.01);
   const double start_s = host.now();
-  fmWrite(machine, 0x60, 0xF0);
-  fmWrite(machine, 0xC0, 0x01);
-  fmWrite(machine, 0xA0, 0x71);
-  fmWrite(machine, 0xB0, 0x36);
-  for (int i = 0; i < 244; ++i) machine.outPort(0x388, 0);
-  fmWrite(machine, 0xB0, 0x00);
-  fmWrite(machine, 0x80, 0xFF);
+  playNoteBurst(machine);
   // The program's clock moved on by far less than the accesses take.
   ASSERT_LT(host.now() - start_s, 2e-4);
   const std::vector<int16_t> audio = host.render(0.06);
