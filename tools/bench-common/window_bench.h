@@ -7,7 +7,10 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <thread>
+
+#include "platform/machine_config.h"
 
 namespace zelvoria::bench {
 
@@ -28,6 +31,15 @@ inline double ShareOver(int seconds) {
   std::this_thread::sleep_for(std::chrono::seconds(seconds));
   return (ProcessSeconds() - cpu_start) /
          std::chrono::duration<double>(Clock::now() - wall_start).count();
+}
+
+// A machine whose drive C: is the benchmark's own folder `name` in the
+// temporary folder, made when missing.
+inline MachineConfig BenchMachine(const char* name) {
+  MachineConfig config;
+  config.drive_c = std::filesystem::temp_directory_path() / name;
+  std::filesystem::create_directories(config.drive_c);
+  return config;
 }
 
 inline void PushText(const char* text) {

@@ -30,6 +30,7 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using zelvoria::bench::BenchMachine;
 using zelvoria::bench::PushKey;
 using zelvoria::bench::ShareOver;
 
@@ -74,11 +75,9 @@ int main() {
   settings.audio = false;
   SdlHost window(settings);
   PollingHost host(window);
-  const std::filesystem::path drive = std::filesystem::temp_directory_path() / "corrazo-bench";
-  std::filesystem::create_directories(drive);
+  const MachineConfig config = BenchMachine("corrazo-bench");
+  const std::filesystem::path& drive = config.drive_c;
   std::ofstream(drive / "ALARMS.KVT") << "   0   1";  // effects on the speaker
-  MachineConfig config;
-  config.drive_c = drive;
   Machine machine(host, config);
 
   double wait_share = 0;

@@ -7,7 +7,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
 #include <thread>
 
 #include "calendar/dorvane.h"
@@ -19,6 +18,7 @@
 
 namespace {
 
+using zelvoria::bench::BenchMachine;
 using zelvoria::bench::PushKey;
 using zelvoria::bench::ShareOver;
 
@@ -37,10 +37,7 @@ int main() {
   SdlHostSettings settings;
   settings.audio = false;
   SdlHost window(settings);
-  const std::filesystem::path drive = std::filesystem::temp_directory_path() / "dorvane-bench";
-  std::filesystem::create_directories(drive);
-  MachineConfig config;
-  config.drive_c = drive;
+  const MachineConfig config = BenchMachine("dorvane-bench");
   Machine machine(window, config);
 
   int width = 640;

@@ -18,6 +18,7 @@
 
 namespace {
 
+using zelvoria::bench::BenchMachine;
 using zelvoria::bench::PushKey;
 using zelvoria::bench::PushText;
 using zelvoria::bench::ShareOver;
@@ -29,13 +30,11 @@ int main() {
   SdlHostSettings settings;
   settings.audio = false;
   SdlHost host(settings);
-  const std::filesystem::path drive = std::filesystem::temp_directory_path() / "kivetra-idle";
-  std::filesystem::create_directories(drive);
+  const MachineConfig config = BenchMachine("kivetra-idle");
+  const std::filesystem::path& drive = config.drive_c;
   for (const char* name : {"AUTOEXEC.BAT", "AUTOEXEC.BA1", "AUTOEXEC.001"}) {
     std::ofstream(drive / name) << "REM\r\n";
   }
-  MachineConfig config;
-  config.drive_c = drive;
   Machine machine(host, config);
 
   double waiting_share = 0;

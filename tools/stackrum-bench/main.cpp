@@ -9,7 +9,6 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
 #include <thread>
 
 #include "blocks/stackrum.h"
@@ -21,6 +20,7 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using zelvoria::bench::BenchMachine;
 using zelvoria::bench::PushKey;
 using zelvoria::bench::PushText;
 using zelvoria::bench::ShareOver;
@@ -54,10 +54,7 @@ int main() {
   settings.audio = false;
   SdlHost window(settings);
   CountingHost host(window);
-  const std::filesystem::path drive = std::filesystem::temp_directory_path() / "stackrum-bench";
-  std::filesystem::create_directories(drive);
-  MachineConfig config;
-  config.drive_c = drive;
+  const MachineConfig config = BenchMachine("stackrum-bench");
   Machine machine(host, config);
 
   double fall_share = 0;
