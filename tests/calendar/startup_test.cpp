@@ -9,6 +9,7 @@
 #include "calendar/calendar_startup.h"
 #include "tests/calendar/dorvane_run.h"
 #include "tests/calendar/screen_text.h"
+#include "tests/platform/busy_wait_seconds.h"
 
 namespace zelvoria {
 namespace {
@@ -33,6 +34,18 @@ TEST(DelayCount, TheMachinesRatingIsMeasured) {
     DorvaneRun run(setup);
     run.Start();
     EXPECT_EQ(run.state().DelayCount, c.second) << c.first << " MHz";
+  }
+}
+
+TEST(DelayCount, AtEveryRatingAUserMayChooseAPauseLastsAboutAsLongAsAt33MHz) {
+  // The press of a button (DelayCount) and the field editor's (a quarter).
+  for (const int divisor : {1, 4}) {
+    const double at_33 = testing::BusyWaitSeconds(33, DelayCountForMhz(33) / divisor);
+    for (int mhz = kMinUserMhz; mhz <= kMaxUserMhz; ++mhz) {
+      const double pause = testing::BusyWaitSeconds(mhz, DelayCountForMhz(mhz) / divisor);
+      EXPECT_GE(pause, at_33 / 2) << mhz << " MHz, DelayCount / " << divisor;
+      EXPECT_LE(pause, at_33 * 2) << mhz << " MHz, DelayCount / " << divisor;
+    }
   }
 }
 

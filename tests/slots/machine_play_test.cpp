@@ -10,6 +10,7 @@
 #include "slots/reels.h"
 #include "slots/start_and_end.h"
 #include "slots/totals.h"
+#include "tests/platform/busy_wait_seconds.h"
 #include "tests/slots/pcx_fixture.h"
 #include "tests/slots/slots_harness.h"
 
@@ -87,6 +88,24 @@ TEST(StartUp, DelayCountFromTheProcessorRating) {
                                        {35, 320},   {36, 650},   {40, 650}, {41, 5250}, {51, 5250},
                                        {52, 32767}, {100, 32767}};
   for (const auto& [mhz, count] : cases) EXPECT_EQ(DelayCountFor(mhz), count) << mhz;
+}
+
+TEST(StartUp, AtEveryRatingAUserMayChooseAPauseLastsAboutAsLongAsAt33MHz) {
+  // The presses (DelayCount), the spin's tick (a fifth), the closing
+  // animation's steps (a 35th, a quarter, a third) and the Exit press's
+  // fixed 250 steps.
+  struct Pause {
+    int divisor;  // 0: the fixed count
+    long steps(int mhz) const { return divisor == 0 ? 250 : DelayCountFor(mhz) / divisor; }
+  };
+  for (const Pause p : {Pause{1}, Pause{5}, Pause{35}, Pause{4}, Pause{3}, Pause{0}}) {
+    const double at_33 = testing::BusyWaitSeconds(33, p.steps(33));
+    for (int mhz = kMinUserMhz; mhz <= kMaxUserMhz; ++mhz) {
+      const double pause = testing::BusyWaitSeconds(mhz, p.steps(mhz));
+      EXPECT_GE(pause, at_33 / 2) << mhz << " MHz, divisor " << p.divisor;
+      EXPECT_LE(pause, at_33 * 2) << mhz << " MHz, divisor " << p.divisor;
+    }
+  }
 }
 
 TEST(StartUp, SecondsOfTheTimeOfDaySeedTheSpins) {
