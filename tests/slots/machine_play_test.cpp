@@ -221,7 +221,7 @@ TEST(OddsScreen, RestoresTheMachineScreenExactlyWithTheMessageOfTheSpin) {
   EXPECT_EQ(odds[static_cast<std::size_t>(100 * 640 + 100)], 5);  // the odds panel
 }
 
-TEST(OddsScreen, AHeldButtonOpensItOnceAndTheNextPressClosesIt) {
+TEST(OddsScreen, AHeldOrClickedOddsButtonKeepsItOpenUntilTheNextPress) {
   // The odds screen is open while page 0 differs from the machine screen
   // saved on page 1.
   const std::string hold = "move 450 160\npress\nwait 1\nrelease\nwait 1\n";
@@ -231,6 +231,11 @@ TEST(OddsScreen, AHeldButtonOpensItOnceAndTheNextPressClosesIt) {
   EXPECT_EQ(held.run->pixel(186, 40), 14);  // the yellow title
   const Play closed(hold + "click 300 300\nwait 1\n");
   EXPECT_EQ(closed.run->screen(0), closed.run->screen(1));
+  // So Reset Score is reached with the mouse alone: two ordinary clicks.
+  const Play reset("click 450 160\nwait 1\nclick 418 190\nwait 1\n",
+                   [](testing::TestDrive& d) { d.put("HISCORE.KVT", "40    "); });
+  EXPECT_EQ(reset.game().values.HighScore, 25);
+  EXPECT_EQ(reset.run->drive().bytes("HISCORE.KVT"), " 25   ");
 }
 
 // The message line, row 17 from column 48: white where a message is.
