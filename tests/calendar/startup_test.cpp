@@ -9,7 +9,7 @@
 #include "calendar/calendar_startup.h"
 #include "tests/calendar/dorvane_run.h"
 #include "tests/calendar/screen_text.h"
-#include "tests/platform/busy_wait_seconds.h"
+#include "tests/platform/rated_machine.h"
 
 namespace zelvoria {
 namespace {
@@ -39,12 +39,14 @@ TEST(DelayCount, TheMachinesRatingIsMeasured) {
 
 TEST(DelayCount, AtEveryRatingAUserMayChooseAPauseLastsAboutAsLongAsAt33MHz) {
   // The press of a button (DelayCount) and the field editor's (a quarter).
-  for (const int divisor : {1, 4}) {
-    const double at_33 = testing::BusyWaitSeconds(33, DelayCountForMhz(33) / divisor);
-    for (int mhz = kMinUserMhz; mhz <= kMaxUserMhz; ++mhz) {
-      const double pause = testing::BusyWaitSeconds(mhz, DelayCountForMhz(mhz) / divisor);
-      EXPECT_GE(pause, at_33 / 2) << mhz << " MHz, DelayCount / " << divisor;
-      EXPECT_LE(pause, at_33 * 2) << mhz << " MHz, DelayCount / " << divisor;
+  testing::RatedMachine at_33(33);
+  for (int mhz = kMinUserMhz; mhz <= kMaxUserMhz; ++mhz) {
+    testing::RatedMachine rated(mhz);
+    for (const int divisor : {1, 4}) {
+      const double usual = at_33.busyWaitSeconds(DelayCountForMhz(33) / divisor);
+      const double pause = rated.busyWaitSeconds(DelayCountForMhz(mhz) / divisor);
+      EXPECT_GE(pause, usual / 2) << mhz << " MHz, DelayCount / " << divisor;
+      EXPECT_LE(pause, usual * 2) << mhz << " MHz, DelayCount / " << divisor;
     }
   }
 }

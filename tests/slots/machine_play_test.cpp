@@ -10,7 +10,7 @@
 #include "slots/reels.h"
 #include "slots/start_and_end.h"
 #include "slots/totals.h"
-#include "tests/platform/busy_wait_seconds.h"
+#include "tests/platform/rated_machine.h"
 #include "tests/slots/pcx_fixture.h"
 #include "tests/slots/slots_harness.h"
 
@@ -98,12 +98,14 @@ TEST(StartUp, AtEveryRatingAUserMayChooseAPauseLastsAboutAsLongAsAt33MHz) {
     int divisor;  // 0: the fixed count
     long steps(int mhz) const { return divisor == 0 ? 250 : DelayCountFor(mhz) / divisor; }
   };
-  for (const Pause p : {Pause{1}, Pause{5}, Pause{35}, Pause{4}, Pause{3}, Pause{0}}) {
-    const double at_33 = testing::BusyWaitSeconds(33, p.steps(33));
-    for (int mhz = kMinUserMhz; mhz <= kMaxUserMhz; ++mhz) {
-      const double pause = testing::BusyWaitSeconds(mhz, p.steps(mhz));
-      EXPECT_GE(pause, at_33 / 2) << mhz << " MHz, divisor " << p.divisor;
-      EXPECT_LE(pause, at_33 * 2) << mhz << " MHz, divisor " << p.divisor;
+  testing::RatedMachine at_33(33);
+  for (int mhz = kMinUserMhz; mhz <= kMaxUserMhz; ++mhz) {
+    testing::RatedMachine rated(mhz);
+    for (const Pause p : {Pause{1}, Pause{5}, Pause{35}, Pause{4}, Pause{3}, Pause{0}}) {
+      const double usual = at_33.busyWaitSeconds(p.steps(33));
+      const double pause = rated.busyWaitSeconds(p.steps(mhz));
+      EXPECT_GE(pause, usual / 2) << mhz << " MHz, divisor " << p.divisor;
+      EXPECT_LE(pause, usual * 2) << mhz << " MHz, divisor " << p.divisor;
     }
   }
 }
