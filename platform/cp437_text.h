@@ -16,6 +16,10 @@ std::vector<char32_t> decodeUtf8(std::string_view utf8);
 // points the code page lacks.
 std::optional<unsigned char> cp437ForCodePoint(char32_t code_point);
 
+// The code point of the glyph that character `c` shows on the screen: the
+// pictures of 01h-1Fh and 7Fh as well (00h shows as a space).
+char32_t glyphCodePoint(unsigned char c);
+
 // The printable characters of `utf8` in code page 437; the others are dropped.
 std::vector<unsigned char> utf8ToCp437(std::string_view utf8);
 

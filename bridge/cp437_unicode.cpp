@@ -1,0 +1,103 @@
+#include "bridge/cp437_unicode.h"
+
+#include <iconv.h>
+#include <locale.h>
+
+#include <array>
+#include <optional>
+
+#include "platform/cp437_text.h"
+
+namespace zelvoria {
+namespace {
+
+void AppendUtf8(std::string& out, char32_t c) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+// The byte whose glyph picture is `c` among 01h-1Fh and 7Fh.
+std::optional<unsigned char> PictureByte(char32_t c) {
+  for (int b = 1; b < 0x20; ++b) {
+    if (glyphCodePoint(static_cast<unsigned char>(b)) == c) return static_cast<unsigned char>(b);
+  }
+  if (glyphCodePoint(0x7F) == c) return static_cast<unsigned char>(0x7F);
+  return std::nullopt;
+}
+
+// glibc's spelling of one character in code page 437 under the C.UTF-8
+// locale's transliteration table; nothing when it has none.
+std::optional<std::string> Spelling(char32_t c) {
+  const locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(0));
+  if (utf8 == static_cast<locale_t>(0)) return std::nullopt;
+  const locale_t before = uselocale(utf8);
+  std::optional<std::string> result;
+  const iconv_t convert = iconv_open("IBM437//TRANSLIT", "UTF-8");
+  if (convert != reinterpret_cast<iconv_t>(-1)) {
+    std::string in;
+    AppendUtf8(in, c);
+    std::array<char, 32> out{};
+    char* in_at = in.data();
+    std::size_t in_left = in.size();
+    char* out_at = out.data();
+    std::size_t out_left = out.size();
+    if (iconv(convert, &in_at, &in_left, &out_at, &out_left) != static_cast<std::size_t>(-1) &&
+        in_left == 0) {
+      std::string spelt(out.data(), static_cast<std::size_t>(out_at - out.data()));
+      bool printable = !spelt.empty() && spelt != "?";
+      for (char b : spelt) {
+        const auto u = static_cast<unsigned char>(b);
+        if (u < 0x20 || u == 0x7F) printable = false;
+      }
+      if (printable) result = spelt;
+    }
+    iconv_close(convert);
+  }
+  uselocale(before);
+  freelocale(utf8);
+  return result;
+}
+
+}  // namespace
+
+std::string Utf8FromCp437(std::string_view bytes) {
+  std::string out;
+  for (char b : bytes) AppendUtf8(out, glyphCodePoint(static_cast<unsigned char>(b)));
+  return out;
+}
+
+Cp437Text Cp437FromUtf8(std::string_view utf8) {
+  Cp437Text text;
+  for (char32_t c : decodeUtf8(utf8)) {
+    if (c == '\t') {
+      text.bytes += ' ';
+    } else if (c < 0x20 || c == 0x7F) {
+      // control characters have no place in a line
+    } else if (const auto byte = cp437ForCodePoint(c)) {
+      text.bytes += static_cast<char>(*byte);
+    } else if (const auto picture = PictureByte(c)) {
+      text.bytes += static_cast<char>(*picture);
+    } else if (const auto spelt = Spelling(c)) {
+      text.bytes += *spelt;
+    } else {
+      text.bytes += '?';
+      ++text.replaced;
+    }
+  }
+  return text;
+}
+
+}  // namespace zelvoria
