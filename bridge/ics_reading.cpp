@@ -38,6 +38,10 @@ std::string Lower(std::string_view text) {
   return out;
 }
 
+std::string Text(const char* value) {
+  return value != nullptr ? std::string(value) : std::string();
+}
+
 // The lines of the text without their CR LF or LF ends.
 std::vector<std::string> SplitLines(std::string_view text) {
   std::vector<std::string> lines;
@@ -71,15 +75,22 @@ void CheckFrame(std::string_view text) {
   }
 }
 
-void CheckParseErrors(icalcomponent* component) {
+// libical marks what it could not read with X-LIC-ERROR and drops it. An
+// empty value (DESCRIPTION: with nothing after it, as many programs write)
+// drops nothing of worth and is only noted; anything else refuses the file.
+void CheckParseErrors(icalcomponent* component, std::vector<std::string>& notes) {
   for (icalproperty* p = icalcomponent_get_first_property(component, ICAL_XLICERROR_PROPERTY);
        p != nullptr; p = icalcomponent_get_next_property(component, ICAL_XLICERROR_PROPERTY)) {
-    const char* what = icalproperty_get_xlicerror(p);
-    throw IcsError(std::string("not valid iCalendar: ") + (what != nullptr ? what : "parse error"));
+    const std::string what = Text(icalproperty_get_xlicerror(p));
+    if (what.rfind("No value for ", 0) == 0) {
+      notes.push_back("an empty property was skipped (" + what.substr(0, what.find('.')) + ")");
+      continue;
+    }
+    throw IcsError("not valid iCalendar: " + (what.empty() ? std::string("parse error") : what));
   }
   for (icalcomponent* c = icalcomponent_get_first_component(component, ICAL_ANY_COMPONENT);
        c != nullptr; c = icalcomponent_get_next_component(component, ICAL_ANY_COMPONENT)) {
-    CheckParseErrors(c);
+    CheckParseErrors(c, notes);
   }
 }
 
@@ -108,10 +119,6 @@ Civil LocalOf(icaltimetype t, long long add = 0) {
   std::tm local{};
   localtime_r(&utc, &local);
   return {{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday}, local.tm_hour, local.tm_min};
-}
-
-std::string Text(const char* value) {
-  return value != nullptr ? std::string(value) : std::string();
 }
 
 class EventReader {
@@ -435,8 +442,8 @@ IcsReading ReadIcs(std::string_view text, const RecurrenceSpan& span) {
   const std::string copy(text);
   Component root(icalparser_parse_string(copy.c_str()));
   if (!root) throw IcsError("not valid iCalendar: nothing could be read from it");
-  CheckParseErrors(root.get());
   IcsReading out;
+  CheckParseErrors(root.get(), out.notes);
   if (icalcomponent_isa(root.get()) == ICAL_VCALENDAR_COMPONENT) {
     ReadCalendar(root.get(), span, out);
   } else {
