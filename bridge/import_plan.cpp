@@ -66,9 +66,11 @@ class Planner {
     const int room = kReminderLines - next + 1;
     const int taken = std::min<int>(room, static_cast<int>(cut.size()));
     if (taken < static_cast<int>(cut.size())) {
-      plan_.left_out.push_back(where + " \"" + text.event +
-                               "\": " + std::to_string(static_cast<int>(cut.size()) - taken) +
-                               " line(s) past line " + std::to_string(kReminderLines));
+      // One message per day and event, however many occurrences overflow.
+      const std::string key = where + " \"" + text.event + "\"";
+      auto [at, made] = past_last_.try_emplace(key, 0);
+      if (made) past_last_order_.push_back(key);
+      at->second += static_cast<int>(cut.size()) - taken;
     }
     if (taken == 0) return;
     DayChange& change = changeOf(text.day, day);
@@ -95,6 +97,13 @@ class Planner {
       if (planned.time == time && planned.date == date && planned.message == message) return;
     }
     plan_.alarms.push_back({time, date, message});
+  }
+
+  void finish() {
+    for (const std::string& key : past_last_order_) {
+      plan_.left_out.push_back(key + ": " + std::to_string(past_last_[key]) +
+                               " line(s) past line " + std::to_string(kReminderLines));
+    }
   }
 
  private:
@@ -134,6 +143,8 @@ class Planner {
 
   const CalendarContents& drive_;
   ImportPlan& plan_;
+  std::map<std::string, int> past_last_;
+  std::vector<std::string> past_last_order_;
   std::map<CalendarDay, DayLines> days_;
   std::map<CalendarDay, bool> icon_planned_;
 };
@@ -146,6 +157,7 @@ ImportPlan PlanImport(const CalendarContents& drive, const IcsReading& reading) 
   Planner planner(drive, plan);
   for (const DayText& text : reading.texts) planner.addText(text);
   for (const TimedAlarm& alarm : reading.alarms) planner.addAlarm(alarm);
+  planner.finish();
   return plan;
 }
 

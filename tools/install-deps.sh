@@ -18,6 +18,7 @@ packages=(
   libinih-dev          # reads the window programs' settings file (INI)
   libical-dev          # zelvoria-calendar reads and writes iCalendar files
   libnotify-dev        # the window's desktop notification of a ringing alarm (optional)
+  tzdata               # zone names that iCalendar files give without their own VTIMEZONE
   desktop-file-utils   # desktop-file-validate checks the menu entries
   appstream            # appstreamcli validate checks the metainfo
   dpkg-dev file        # cpack -G DEB finds the package's dependencies with dpkg-shlibdeps
