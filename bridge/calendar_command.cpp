@@ -8,11 +8,11 @@
 #include <system_error>
 
 #include "bridge/calendar_contents.h"
-#include "bridge/cp437_unicode.h"
 #include "bridge/ics_export.h"
 #include "bridge/ics_reading.h"
 #include "bridge/import_apply.h"
 #include "bridge/import_plan.h"
+#include "platform/cp437_text.h"
 #include "platform/dos/dos.h"
 #include "platform/headless/headless_host.h"
 #include "platform/machine.h"
@@ -146,14 +146,13 @@ void ListPlan(const ImportPlan& plan, std::ostream& out) {
       out << "\n";
       for (std::size_t i = 0; i < change.lines.size(); ++i) {
         out << "  " << change.first_line + static_cast<int>(i) << " "
-            << Utf8FromCp437(change.lines[i]) << "\n";
+            << cp437ToUtf8(change.lines[i]) << "\n";
       }
     }
     if (change.add_icon) out << DateText(change.day) << ": reminder icon\n";
   }
   for (const AlarmChange& alarm : plan.alarms) {
-    out << "alarm " << alarm.date << " " << alarm.time << " " << Utf8FromCp437(alarm.message)
-        << "\n";
+    out << "alarm " << alarm.date << " " << alarm.time << " " << cp437ToUtf8(alarm.message) << "\n";
   }
 }
 

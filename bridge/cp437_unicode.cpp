@@ -11,24 +11,6 @@
 namespace zelvoria {
 namespace {
 
-void AppendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
-
 // The byte whose glyph picture is `c` among 01h-1Fh and 7Fh.
 std::optional<unsigned char> PictureByte(char32_t c) {
   for (int b = 1; b < 0x20; ++b) {
@@ -48,7 +30,7 @@ std::optional<std::string> Spelling(char32_t c) {
   const iconv_t convert = iconv_open("IBM437//TRANSLIT", "UTF-8");
   if (convert != reinterpret_cast<iconv_t>(-1)) {
     std::string in;
-    AppendUtf8(in, c);
+    appendUtf8(in, c);
     std::array<char, 32> out{};
     char* in_at = in.data();
     std::size_t in_left = in.size();
@@ -72,12 +54,6 @@ std::optional<std::string> Spelling(char32_t c) {
 }
 
 }  // namespace
-
-std::string Utf8FromCp437(std::string_view bytes) {
-  std::string out;
-  for (char b : bytes) AppendUtf8(out, glyphCodePoint(static_cast<unsigned char>(b)));
-  return out;
-}
 
 Cp437Text Cp437FromUtf8(std::string_view utf8) {
   Cp437Text text;

@@ -1,15 +1,11 @@
-// The calendar's text (code page 437 bytes, as its files hold them) to and
-// from the UTF-8 of iCalendar files.
+// The UTF-8 text of iCalendar files turned into the calendar's code page
+// 437 bytes (the other way is cp437ToUtf8 of platform/cp437_text.h).
 #pragma once
 
 #include <string>
 #include <string_view>
 
 namespace zelvoria {
-
-// Every byte as the character its glyph shows, so the pictures of 01h-1Fh
-// come out as the symbols a user saw on the screen.
-std::string Utf8FromCp437(std::string_view bytes);
 
 struct Cp437Text {
   std::string bytes;

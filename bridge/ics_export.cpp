@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <map>
 
-#include "bridge/cp437_unicode.h"
 #include "calendar/alarm_records.h"
 #include "calendar/month_view.h"
+#include "platform/cp437_text.h"
 
 namespace zelvoria {
 namespace {
@@ -33,11 +33,11 @@ icalcomponent* DayEvent(const CalendarDay& day, const std::vector<std::string>& 
   icalcomponent_set_dtend(event, DateValue(NextDay(day)));
   std::string summary, description;
   for (const std::string& line : lines) {
-    if (summary.empty()) summary = Utf8FromCp437(line);
+    if (summary.empty()) summary = cp437ToUtf8(line);
   }
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (i > 0) description += '\n';
-    description += Utf8FromCp437(lines[i]);
+    description += cp437ToUtf8(lines[i]);
   }
   if (!summary.empty()) {
     icalcomponent_add_property(event, icalproperty_new_summary(summary.c_str()));
@@ -76,7 +76,7 @@ icalcomponent* AlarmEvent(const CalendarDay& day, int hour, int minute, int nth,
   start.hour = hour;
   start.minute = minute;
   icalcomponent_set_dtstart(event, start);
-  const std::string text = Utf8FromCp437(message);
+  const std::string text = cp437ToUtf8(message);
   icalcomponent_add_property(event, icalproperty_new_summary(text.c_str()));
 
   icalcomponent* alarm = icalcomponent_new_valarm();
@@ -123,7 +123,7 @@ IcsExport ExportCalendar(const CalendarContents& contents, std::time_t stamp_tim
     int hour = 0, minute = 0;
     if (!ParseDateText(alarm.date, day) || !TimeOfDay(alarm.time, hour, minute)) {
       out.left_out.push_back("alarm record " + std::to_string(alarm.record) + " (\"" +
-                             Utf8FromCp437(alarm.time) + "\" \"" + Utf8FromCp437(alarm.date) +
+                             cp437ToUtf8(alarm.time) + "\" \"" + cp437ToUtf8(alarm.date) +
                              "\"): not a time and date");
       continue;
     }

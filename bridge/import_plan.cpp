@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <map>
 
-#include "bridge/cp437_unicode.h"
 #include "calendar/alarm_records.h"
 #include "calendar/calendar_files.h"
+#include "platform/cp437_text.h"
 
 namespace zelvoria {
 namespace {
@@ -18,7 +18,7 @@ struct DayLines {
 };
 
 std::string Quoted(const std::string& cp437) {
-  return "\"" + Utf8FromCp437(cp437) + "\"";
+  return "\"" + cp437ToUtf8(cp437) + "\"";
 }
 
 std::string Cut(const std::string& text, int width, const std::string& where,

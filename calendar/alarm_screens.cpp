@@ -101,7 +101,7 @@ void RingDueAlarms(DorvaneState& state) {
     if (!AlarmDue(alarms.time[i], alarms.date[i], state.machine.date(), NowHhMm(state))) continue;
     state.mouse.MouseHide();
     SaveShownScreen(state);
-    state.machine.requestAttention();
+    state.machine.requestAttention("Alarm " + alarms.time[i], alarms.message[i]);
     PlayEffect(state.machine, state.sound, 3);
     DrawAlarmPanel(state, alarms.time[i], alarms.message[i]);
     if (WaitForEnter(state) && FreeAlarm(state, i + 1) != 0) {

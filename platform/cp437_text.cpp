@@ -99,6 +99,30 @@ char32_t glyphCodePoint(unsigned char c) {
   return kUpperHalf[c - 0x80];
 }
 
+void appendUtf8(std::string& out, char32_t c) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+std::string cp437ToUtf8(std::string_view cp437) {
+  std::string out;
+  for (char c : cp437) appendUtf8(out, glyphCodePoint(static_cast<unsigned char>(c)));
+  return out;
+}
+
 std::vector<unsigned char> utf8ToCp437(std::string_view utf8) {
   std::vector<unsigned char> out;
   for (char32_t code_point : decodeUtf8(utf8)) {

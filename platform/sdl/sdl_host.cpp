@@ -5,6 +5,7 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "platform/sdl/desktop_notification.h"
 #include "platform/sdl/integer_layout.h"
 
 namespace zelvoria {
@@ -21,9 +22,9 @@ SdlHost::SdlHost(SdlHostSettings settings) : settings_(settings) {
   int start_x = SDL_WINDOWPOS_CENTERED;
   int start_y = SDL_WINDOWPOS_CENTERED;
   startPlace(settings, start_x, start_y);
-  window_ = SDL_CreateWindow(settings.title.c_str(), start_x, start_y, settings.window_width,
-                             settings.window_height,
-                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  window_ =
+      SDL_CreateWindow(settings.title.c_str(), start_x, start_y, settings.window_width,
+                       settings.window_height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window_) {
     SDL_Quit();
     fail("SDL_CreateWindow");
@@ -295,9 +296,10 @@ void SdlHost::sleep(double seconds) {
   }
 }
 
-void SdlHost::requestAttention() {
+void SdlHost::requestAttention(const Attention& what) {
   if (window_ == nullptr) return;
   if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS) != 0) return;
+  if (ShowDesktopNotification(what, settings_.notification_icon.c_str())) return;
   SDL_FlashWindow(window_, SDL_FLASH_UNTIL_FOCUSED);
 }
 
