@@ -19,6 +19,7 @@ packages=(
   libical-dev          # zelvoria-calendar reads and writes iCalendar files
   libnotify-dev        # the window's desktop notification of a ringing alarm (optional)
   tzdata               # zone names that iCalendar files give without their own VTIMEZONE
+  dbus-daemon          # a private session bus for the test of the desktop notification
   desktop-file-utils   # desktop-file-validate checks the menu entries
   appstream            # appstreamcli validate checks the metainfo
   dpkg-dev file        # cpack -G DEB finds the package's dependencies with dpkg-shlibdeps

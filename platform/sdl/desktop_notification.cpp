@@ -28,9 +28,17 @@ bool ShowDesktopNotification(const Attention& what, const char* icon) {
   return shown;
 }
 
+bool DesktopNotificationsBuilt() {
+  return true;
+}
+
 #else
 
 bool ShowDesktopNotification(const Attention& /*what*/, const char* /*icon*/) {
+  return false;
+}
+
+bool DesktopNotificationsBuilt() {
   return false;
 }
 

@@ -12,4 +12,7 @@ namespace zelvoria {
 // has no notification library; the caller then flashes the window instead.
 bool ShowDesktopNotification(const Attention& what, const char* icon);
 
+// True when the build has the notification library.
+bool DesktopNotificationsBuilt();
+
 }  // namespace zelvoria
