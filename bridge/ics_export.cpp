@@ -108,6 +108,9 @@ IcsExport ExportCalendar(const CalendarContents& contents, std::time_t stamp_tim
     if (last == 0) continue;
     days[reminder.day].assign(reminder.lines.begin(), reminder.lines.begin() + last);
   }
+  for (const std::string& name : contents.unnamed_files) {
+    out.left_out.push_back("CALENDAR\\" + name + ": its name gives no day");
+  }
   for (const std::string& key : contents.icon_keys) {
     for (const CalendarDay& day : DaysOfIconKey(key)) days.try_emplace(day);
   }

@@ -126,7 +126,10 @@ class EventReader {
   EventReader(icalcomponent* event, const RecurrenceSpan& span, IcsReading& out,
               const std::set<Civil>& overridden)
       : event_(event), span_(span), out_(out), overridden_(overridden) {
-    summary_ = Text(icalcomponent_get_summary(event));
+    // A summary is one line; one written with line breaks reads as one.
+    for (const std::string& part : SplitLines(Text(icalcomponent_get_summary(event)))) {
+      summary_ += (summary_.empty() || part.empty() ? "" : " ") + part;
+    }
     label_ = "event \"" + (summary_.empty() ? std::string("(no summary)") : summary_) + "\"";
   }
 

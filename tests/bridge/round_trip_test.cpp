@@ -91,10 +91,11 @@ TEST(CalendarRoundTrip, ExportOnlyReadsTheDrive) {
   EXPECT_EQ(Snapshot(drive), filled);
 }
 
-TEST(CalendarRoundTrip, FreedAlarmsAreNotExportedAndUnreadableOnesAreSaid) {
+TEST(CalendarRoundTrip, FreedAlarmsAreNotExportedAndUnreadableRecordsAreSaid) {
   TestDrive drive;
   {
     CalendarWriter calendar(drive.root());
+    calendar.lines(2, 30, 1994, {"A day February does not have"});
     calendar.alarm("08:00", "01-02-1995", "Rung already");
     calendar.alarm("1:-5", "01-02-1995", "A time the digit filter let in");
     calendar.alarm("10:00", "01-02-1995", "Still set");
@@ -103,6 +104,7 @@ TEST(CalendarRoundTrip, FreedAlarmsAreNotExportedAndUnreadableOnesAreSaid) {
   const CommandResult exported = RunCalendar(drive, {"export", "alarms.ics"});
   EXPECT_EQ(exported.status, kCalendarPartly);
   EXPECT_NE(exported.err.find("alarm record 2"), std::string::npos) << exported.err;
+  EXPECT_NE(exported.err.find("RMR02301.994: its name gives no day"), std::string::npos);
   const std::string ics = ReadFile(drive.outside() / "alarms.ics");
   EXPECT_EQ(ics.find("Rung already"), std::string::npos);
   EXPECT_NE(ics.find("DTSTART:19950102T100000"), std::string::npos) << ics;
