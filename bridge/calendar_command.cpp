@@ -12,6 +12,7 @@
 #include "bridge/ics_reading.h"
 #include "bridge/import_apply.h"
 #include "bridge/import_plan.h"
+#include "calendar/calendar_startup.h"
 #include "platform/cp437_text.h"
 #include "platform/dos/dos.h"
 #include "platform/headless/headless_host.h"

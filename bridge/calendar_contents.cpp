@@ -88,17 +88,6 @@ bool CalendarContents::hasIcon(const CalendarDay& day) const {
   return std::find(icon_keys.begin(), icon_keys.end(), key) != icon_keys.end();
 }
 
-void SetCalendarFolders(DorvaneState& state) {
-  std::string drive(1, ' ');
-  state.files.CurrentDrive(drive);
-  std::string folder(64, '\0');
-  int length = 0;
-  state.files.CurrentDir(folder, length);
-  folder.resize(static_cast<std::size_t>(length));
-  state.HomeDir = HomeDirFor(drive[0], folder);
-  state.CalendarDir = CalendarDirFor(drive[0], folder);
-}
-
 bool FileThere(Dos& dos, const std::string& name) {
   SearchBlock block;
   return dos.findFirst(name, 0, block) == 0;

@@ -38,10 +38,6 @@ struct CalendarContents {
   bool hasIcon(const CalendarDay& day) const;
 };
 
-// HomeDir and CalendarDir from the DOS current folder, as the calendar's
-// start-up builds them.
-void SetCalendarFolders(DorvaneState& state);
-
 // True when `name` is a file on the drive (found by a directory search).
 bool FileThere(Dos& dos, const std::string& name);
 // True when `name` is a folder on the drive.

@@ -19,6 +19,7 @@
 #include "bridge/calendar_contents.h"
 #include "calendar/alarm_records.h"
 #include "calendar/calendar_files.h"
+#include "calendar/calendar_startup.h"
 #include "calendar/icon_keys.h"
 #include "calendar/month_view.h"
 #include "calendar/reminder_file.h"
