@@ -8,11 +8,12 @@ namespace zelvoria {
 
 // Shows `what` as a notification of the application "Zelvoria" with the
 // icon `icon` (a name of the icon theme). False when there is no
-// notification service (no session bus, no one answering on it) or the build
-// has no notification library; the caller then flashes the window instead.
+// notification service (no session bus, no one answering on it), or no
+// libnotify (not built in, or not installed); the caller then flashes the
+// window instead.
 bool ShowDesktopNotification(const Attention& what, const char* icon);
 
-// True when the build has the notification library.
-bool DesktopNotificationsBuilt();
+// True when the build has notifications and libnotify could be loaded.
+bool DesktopNotificationsAvailable();
 
 }  // namespace zelvoria

@@ -192,7 +192,8 @@ class DesktopNotificationService : public ::testing::Test {
     service_ = nullptr;
   }
   void SetUp() override {
-    if (!DesktopNotificationsBuilt()) GTEST_SKIP() << "built without libnotify";
+    if (!DesktopNotificationsAvailable())
+      GTEST_SKIP() << "no libnotify in this build or on this machine";
     ASSERT_TRUE(service_->running()) << "no dbus-daemon to run a private session bus";
     before_ = service_->shown().size();
   }
