@@ -8,7 +8,6 @@
 #include <map>
 #include <memory>
 #include <set>
-#include <tuple>
 
 #include "bridge/cp437_unicode.h"
 #include "calendar/alarm_records.h"
