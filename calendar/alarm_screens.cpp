@@ -98,7 +98,7 @@ void RingDueAlarms(DorvaneState& state, const std::string& hh_mm) {
     if (!AlarmDue(alarms.time[i], alarms.date[i], state.machine.date(), hh_mm)) continue;
     state.mouse.MouseHide();
     SaveShownScreen(state);
-    state.machine.requestAttention();
+    state.machine.requestAttention("Alarm " + alarms.time[i], alarms.message[i]);
     PlayEffect(state.machine, state.sound, 3);
     DrawAlarmPanel(state, alarms.time[i], alarms.message[i]);
     if (WaitForEnter(state) && FreeAlarm(state, i + 1) != 0) {

@@ -151,12 +151,7 @@ int TodayDay(DorvaneState& state) {
   return FieldNumber(state.machine.date().substr(3, 2));
 }
 
-void StartDorvane(DorvaneState& state) {
-  Machine& machine = state.machine;
-  state.DelayCount = DelayCountForMhz(CpuMhz(machine, CpuType(machine)));
-  state.MouseAvailable = state.mouse.MouseInit() != 0;
-  state.FirstPollPending = true;
-
+void SetCalendarFolders(DorvaneState& state) {
   std::string drive(1, ' ');
   state.files.CurrentDrive(drive);
   std::string folder(64, '\0');
@@ -165,6 +160,15 @@ void StartDorvane(DorvaneState& state) {
   folder.resize(static_cast<std::size_t>(length));
   state.HomeDir = HomeDirFor(drive[0], folder);
   state.CalendarDir = CalendarDirFor(drive[0], folder);
+}
+
+void StartDorvane(DorvaneState& state) {
+  Machine& machine = state.machine;
+  state.DelayCount = DelayCountForMhz(CpuMhz(machine, CpuType(machine)));
+  state.MouseAvailable = state.mouse.MouseInit() != 0;
+  state.FirstPollPending = true;
+
+  SetCalendarFolders(state);
   state.calendar_dir_ready = EnsureCalendarFolder(state);
 
   SetGraphicsMode(machine);

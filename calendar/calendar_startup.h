@@ -18,6 +18,9 @@ int DelayCountForMhz(int mhz);
 std::string HomeDirFor(char drive, const std::string& folder);
 std::string CalendarDirFor(char drive, const std::string& folder);
 
+// HomeDir and CalendarDir from the current drive and folder of DOS.
+void SetCalendarFolders(DorvaneState& state);
+
 // The whole start-up, up to the shown first screen.
 void StartDorvane(DorvaneState& state);
 

@@ -3,6 +3,7 @@
 // caller; every call happens on the program's thread.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -11,6 +12,12 @@
 #include "platform/input_event.h"
 
 namespace zelvoria {
+
+// What needs the user, in UTF-8: a short title ("Alarm 09:30") and a line.
+struct Attention {
+  std::string title;
+  std::string text;
+};
 
 // Why the program is idle at a call of Host::idle.
 enum class IdleReason {
@@ -45,9 +52,11 @@ class Host {
   virtual void setAudioSource(AudioSource* source) = 0;
 
   // Something needs the user now (an alarm rang): a window host that is not
-  // in front asks the desktop to draw the user's eye to it, e.g. by flashing
-  // its task-bar entry. Returns at once; hosts without a window do nothing.
-  virtual void requestAttention() {}
+  // in front shows the desktop's notification of `what` or, where the
+  // desktop has none, asks it to draw the user's eye to the window (its
+  // task-bar entry flashes). Returns at once; hosts without a window do
+  // nothing.
+  virtual void requestAttention(const Attention& /*what*/) {}
 
   // The machine now runs the program `name` (the start menu starting one of
   // its programs, or coming back): a window host names it in its title.

@@ -7,6 +7,7 @@
 
 #include "platform/command/command_interpreter.h"
 #include "platform/command/text_console.h"
+#include "platform/cp437_text.h"
 #include "platform/dos/dos.h"
 #include "platform/input/keyboard.h"
 #include "platform/input/mouse_driver.h"
@@ -304,6 +305,10 @@ void Machine::presentIfChanged() {
 
 void Machine::checkStop() {
   if (host_.stopRequested()) throw MachineStop{StopReason::kHostClosed};
+}
+
+void Machine::requestAttention(std::string_view title, std::string_view text) {
+  host_.requestAttention({cp437ToUtf8(title), cp437ToUtf8(text)});
 }
 
 void Machine::idle(IdleReason reason) {

@@ -105,8 +105,10 @@ class Machine {
 
   // --- Running ---
   // Something needs the user now (an alarm rang): the host draws the user's
-  // eye to a window that is not in front; returns at once.
-  void requestAttention() { host_.requestAttention(); }
+  // eye to a window that is not in front, with a notification of `title`
+  // and `text` (code page 437, as the program shows them) where the desktop
+  // has one; returns at once.
+  void requestAttention(std::string_view title, std::string_view text);
   // The program `name` (its word, as "dorvane") runs from now on.
   void programStarted(std::string_view name) { host_.programStarted(name); }
   // Called by every polling service that found nothing new and by every

@@ -16,6 +16,10 @@ packages=(
   xvfb                 # a display for trying the window host without a screen
   sox                  # checks the WAV files of tools/sound-wav (levels, lengths)
   libinih-dev          # reads the window programs' settings file (INI)
+  libical-dev          # zelvoria-calendar reads and writes iCalendar files
+  libnotify-dev        # the window's desktop notification of a ringing alarm (optional)
+  tzdata               # zone names that iCalendar files give without their own VTIMEZONE
+  dbus-daemon          # a private session bus for the test of the desktop notification
   desktop-file-utils   # desktop-file-validate checks the menu entries
   appstream            # appstreamcli validate checks the metainfo
   dpkg-dev file        # cpack -G DEB finds the package's dependencies with dpkg-shlibdeps

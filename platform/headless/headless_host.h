@@ -39,9 +39,10 @@ class HeadlessHost final : public Host {
   void sleep(double seconds) override;
   void setAudioSource(AudioSource* source) override;
   bool stopRequested() const override { return stop_reason_.has_value(); }
-  // Nothing to flash: only counted, so that a run can tell it was asked.
-  void requestAttention() override { ++attention_requests_; }
-  int attentionRequests() const { return attention_requests_; }
+  // Nothing to flash: only kept, so that a run can tell it was asked and what for.
+  void requestAttention(const Attention& what) override { attention_.push_back(what); }
+  int attentionRequests() const { return static_cast<int>(attention_.size()); }
+  const std::vector<Attention>& attention() const { return attention_; }
   // No title to show: the names are kept, in order, for a run to look at.
   void programStarted(std::string_view name) override { programs_started_.emplace_back(name); }
   const std::vector<std::string>& programsStarted() const { return programs_started_; }
@@ -79,7 +80,7 @@ class HeadlessHost final : public Host {
   std::vector<int16_t> audio_;
   std::vector<int16_t> chunk_;
   std::optional<StopReason> stop_reason_;
-  int attention_requests_ = 0;
+  std::vector<Attention> attention_;
   std::vector<std::string> programs_started_;
   std::vector<std::string> no_errors_;
 };

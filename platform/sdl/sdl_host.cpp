@@ -5,6 +5,7 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "platform/sdl/desktop_notification.h"
 #include "platform/sdl/integer_layout.h"
 
 namespace zelvoria {
@@ -295,9 +296,10 @@ void SdlHost::sleep(double seconds) {
   }
 }
 
-void SdlHost::requestAttention() {
+void SdlHost::requestAttention(const Attention& what) {
   if (window_ == nullptr) return;
   if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS) != 0) return;
+  if (ShowDesktopNotification(what, settings_.notification_icon.c_str())) return;
   SDL_FlashWindow(window_, SDL_FLASH_UNTIL_FOCUSED);
 }
 

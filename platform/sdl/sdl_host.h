@@ -35,6 +35,8 @@ struct SdlHostSettings {
   std::function<std::string(const Frame&)> on_screenshot;
   // The title for a program the machine starts; without it the title stays.
   std::function<std::string(std::string_view program)> title_for;
+  // The icon-theme name a desktop notification shows.
+  std::string notification_icon = "zelvoria";
 };
 
 // The window's size and place as a user left it: in a window, even while
@@ -65,8 +67,10 @@ class SdlHost final : public Host {
   void sleep(double seconds) override;
   void setAudioSource(AudioSource* source) override;
   bool stopRequested() const override { return closed_; }
-  // Flashes the window until it has the focus; nothing when it has it.
-  void requestAttention() override;
+  // Nothing when the window has the focus; else the desktop's notification
+  // of `what`, or where there is none, the window flashes until it has the
+  // focus.
+  void requestAttention(const Attention& what) override;
   void programStarted(std::string_view name) override;
 
   // The sound device's buffer as obtained (0 without a device) and the

@@ -32,7 +32,10 @@ TEST(AlarmScreensTest, YesterdaysAlarmRingsFirstWithItsTimeAndMessage) {
   EXPECT_EQ(TextMismatch(run, "Alarm!  10:00", 262, 214, 15, 4, 14), "");
   EXPECT_EQ(TextMismatch(run, "Press ENTER to continue!", 217, 234, 8, 7, 14), "");
   EXPECT_EQ(TextMismatch(run, "yesterday", 114, 316, 15, 7, 8), "");
-  EXPECT_EQ(run.host().attentionRequests(), 1);
+  // The window's notification of it says the same.
+  ASSERT_EQ(run.host().attentionRequests(), 1);
+  EXPECT_EQ(run.host().attention()[0].title, "Alarm 10:00");
+  EXPECT_EQ(run.host().attention()[0].text, "yesterday");
 }
 
 TEST(AlarmScreensTest, EnterFreesTheRungRecordsAndTheNextOneRings) {

@@ -18,7 +18,7 @@ usr="$scratch/root/usr"
 failed=0
 fail() { echo "FAIL: $*"; failed=1; }
 
-for command in zelvoria-run; do
+for command in zelvoria-run zelvoria-calendar; do
   [ -x "$usr/bin/$command" ] || fail "bin/$command is not installed"
 done
 for command in "$usr"/bin/*; do
@@ -67,6 +67,12 @@ for program in "$@"; do
   file "$scratch/$program.png" | grep -q 'PNG image data, 640 x 350' ||
     fail "installed zelvoria-run $program wrote no screenshot"
 done
+
+# The installed calendar bridge exports an empty drive.
+mkdir -p "$scratch/drive-calendar"
+"$usr/bin/zelvoria-calendar" export --c "$scratch/drive-calendar" "$scratch/calendar.ics" \
+  >/dev/null 2>"$scratch/calendar.out" || fail "installed zelvoria-calendar: $(cat "$scratch/calendar.out")"
+grep -q "^BEGIN:VCALENDAR" "$scratch/calendar.ics" 2>/dev/null || fail "installed zelvoria-calendar wrote no calendar"
 
 if ((failed)); then exit 1; fi
 echo "installed tree: ${#entries[@]} menu entries, $(ls "$usr/bin" | wc -l) commands, $# sample runs pass"
