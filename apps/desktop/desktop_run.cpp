@@ -47,6 +47,7 @@ DesktopRun prepareDesktopRun(const std::vector<std::string>& args, const Environ
     }
   }
   if (!namesOption(rest, "--mhz")) run.options.machine.mhz = run.settings.mhz;
+  checkStartFolder(run.options.machine);
   return run;
 }
 

@@ -52,6 +52,13 @@ TEST_F(DesktopRunTest, TheFirstStartMakesDriveCAndSaysWhere) {
   EXPECT_EQ(second.notice, "");
 }
 
+TEST_F(DesktopRunTest, AStartFolderThatIsNotOnTheDriveIsRefused) {
+  // Also on the first start, once the drive is made.
+  EXPECT_THROW(prepare({"dorvane", "--cwd", "C:\\GAMES"}), OptionError);
+  fs::create_directories(home_ / ".local/share/zelvoria/C/GAMES");
+  EXPECT_EQ(prepare({"dorvane", "--cwd", "C:\\GAMES"}).options.machine.start_dir, "C:\\GAMES");
+}
+
 TEST_F(DesktopRunTest, DashCChoosesAnotherDriveAndMakesNoHome) {
   fs::create_directories(root_ / "mine");
   const DesktopRun run = prepare({"stackrum", "--c", (root_ / "mine").string()});
