@@ -44,9 +44,11 @@ struct Parse {
 // A line that is text but neither a [section] nor a 'name = value' line
 // (an indented one would otherwise be read as more of the value above).
 bool lacksASeparator(std::string_view line) {
-  const std::size_t first = line.find_first_not_of(" \t\r\n");
-  if (first == std::string_view::npos) return false;
-  const char c = line[first];
+  const auto text = std::find_if(line.begin(), line.end(), [](char c) {
+    return std::isspace(static_cast<unsigned char>(c)) == 0;
+  });
+  if (text == line.end()) return false;
+  const char c = *text;
   if (c == ';' || c == '#' || c == '[') return false;
   return line.find_first_of("=:") == std::string_view::npos;
 }
@@ -64,7 +66,10 @@ char* readLine(char* buffer, int size, void* stream) {
   parse.at += length;
   // Counted per call, as inih counts the lines it reports.
   ++parse.line;
-  if (lacksASeparator(std::string_view(buffer, length))) {
+  std::string_view line(buffer, length);
+  // inih skips a UTF-8 byte order mark at the start of the file.
+  if (parse.line == 1 && line.starts_with("\xEF\xBB\xBF")) line.remove_prefix(3);
+  if (lacksASeparator(line)) {
     parse.problem("not a [section] or a 'name = value' line (no '=')");
     buffer[0] = '\n';  // inih sees an empty line
     buffer[1] = '\0';

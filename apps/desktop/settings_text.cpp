@@ -36,13 +36,14 @@ std::vector<Change> changesBetween(const PortSettings& from, const PortSettings&
   return changes;
 }
 
+// Blanks as the reader takes them (a lone carriage return is one).
 bool isBlank(char c) {
-  return c == ' ' || c == '\t';
+  return std::isspace(static_cast<unsigned char>(c)) != 0;
 }
 
 std::string lowerTrimmed(std::string_view text) {
   while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && (isBlank(text.back()) || text.back() == '\r')) text.remove_suffix(1);
+  while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
   std::string out(text);
   for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return out;
@@ -63,7 +64,8 @@ Line readLine(std::string text, const std::string& section) {
   if (trimmed.empty() || trimmed[0] == ';' || trimmed[0] == '#') return line;
   if (trimmed[0] == '[') {
     const std::size_t close = trimmed.find(']');
-    if (close != std::string::npos) line.section = lowerTrimmed(trimmed.substr(1, close - 1));
+    // The name as the reader takes it: blanks inside the brackets count.
+    if (close != std::string::npos) line.section = trimmed.substr(1, close - 1);
     return line;
   }
   const std::size_t separator = line.text.find_first_of("=:");
@@ -79,10 +81,21 @@ Line readLine(std::string text, const std::string& section) {
       break;
     }
   }
-  while (end > begin && (isBlank(line.text[end - 1]) || line.text[end - 1] == '\r')) --end;
+  while (end > begin && isBlank(line.text[end - 1])) --end;
   line.value_begin = begin;
   line.value_end = end;
   return line;
+}
+
+// True when the first line after `at` that is neither blank nor a comment
+// starts with a blank.
+bool indentedLineFollows(const std::vector<Line>& lines, std::size_t at) {
+  for (std::size_t i = at + 1; i < lines.size(); ++i) {
+    const std::string trimmed = lowerTrimmed(lines[i].text);
+    if (trimmed.empty() || trimmed[0] == ';' || trimmed[0] == '#') continue;
+    return isBlank(lines[i].text[0]);
+  }
+  return false;
 }
 
 }  // namespace
@@ -94,7 +107,9 @@ std::string updateSettingsText(const std::string& text, const PortSettings& from
   const bool crlf = text.find("\r\n") != std::string::npos;
   std::vector<Line> lines;
   std::string section;
-  for (std::size_t at = 0; at < text.size();) {
+  // A UTF-8 byte order mark stays in front of the first line.
+  const std::size_t start = std::string_view(text).starts_with("\xEF\xBB\xBF") ? 3 : 0;
+  for (std::size_t at = start; at < text.size();) {
     std::size_t end = text.find('\n', at);
     if (end == std::string::npos) end = text.size();
     lines.push_back(readLine(text.substr(at, end - at), section));
@@ -104,21 +119,29 @@ std::string updateSettingsText(const std::string& text, const PortSettings& from
   bool appended = false;  // a section was added after the file's last line
   for (const Change& change : changes) {
     // The last line that sets it wins, as the reader takes it.
-    std::optional<std::size_t> found;
-    std::optional<std::size_t> section_end;
+    // Indexes into `lines`; npos for none.
+    constexpr std::size_t kNone = std::string::npos;
+    std::size_t found = kNone;
+    std::size_t section_end = kNone;
     for (std::size_t i = 0; i < lines.size(); ++i) {
       if (lines[i].section != change.section) continue;
       if (lines[i].key == change.key) found = i;
       if (!lines[i].key.empty() || lowerTrimmed(lines[i].text).starts_with('[')) section_end = i;
     }
+    // A new line would make an indented line after it (past blank lines and
+    // comments) read as more of the new value: then the value goes into a
+    // section of the same name at the end instead.
+    if (section_end != kNone && found == kNone && indentedLineFollows(lines, section_end)) {
+      section_end = kNone;
+    }
     const std::string setting = std::string(change.key) + " = " + change.value;
-    if (found) {
-      Line& line = lines[*found];
+    if (found != kNone) {
+      Line& line = lines[found];
       line.text.replace(line.value_begin, line.value_end - line.value_begin, change.value);
       line.value_end = line.value_begin + change.value.size();
-    } else if (section_end) {
+    } else if (section_end != kNone) {
       Line added = readLine(setting + (crlf ? "\r" : ""), change.section);
-      lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(*section_end) + 1, added);
+      lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(section_end) + 1, added);
     } else {
       if (!lines.empty() && !lowerTrimmed(lines.back().text).empty()) {
         lines.push_back(readLine(crlf ? "\r" : "", lines.back().section));
@@ -128,13 +151,13 @@ std::string updateSettingsText(const std::string& text, const PortSettings& from
       appended = true;
     }
   }
-  std::string out;
+  std::string out = text.substr(0, start);
   for (std::size_t i = 0; i < lines.size(); ++i) {
     out += lines[i].text;
     out += '\n';
   }
   // A file without a last line end keeps it so, unless lines were added.
-  if (!text.empty() && text.back() != '\n' && !appended) out.pop_back();
+  if (!text.empty() && text.back() != '\n' && !appended && out.ends_with('\n')) out.pop_back();
   return out;
 }
 

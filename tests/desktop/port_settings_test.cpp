@@ -151,6 +151,15 @@ TEST(PortSettings, SavingKeepsTheUsersLinesAndChangesOnlyTheValuesThatChanged) {
       {"[window]\r\nwidth = 800\r\nheight = 600\r\nx = 1\r\ny = 2\r\n[sound]\r\nmute = no",
        "[window]\r\nwidth = 1024\r\nheight = 768\r\nx = 10\r\ny = 20\r\n[sound]\r\n"
        "mute = yes"},
+      // "[window ]" is another section than "[window]", as the reader takes it.
+      {"[window ]\n",
+       "[window ]\n\n[window]\nwidth = 1024\nheight = 768\nx = 10\ny = 20\n\n[sound]\n"
+       "mute = yes\n"},
+      // An indented line after the header would be read as more of a value
+      // put before it: the values go into a [window] at the end.
+      {"[window]\n# c\n [sound]\nmute = no\n",
+       "[window]\n# c\n [sound]\nmute = yes\n\n[window]\nwidth = 1024\nheight = 768\nx = 10\n"
+       "y = 20\n"},
   };
   for (const Case& c : cases) EXPECT_EQ(SavedOver(c.text), c.saved) << c.text;
 }
