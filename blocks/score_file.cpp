@@ -26,7 +26,9 @@ ScoreFile::ScoreFile(Dos& dos) : dos_(dos) {
     return;
   }
   if (count.value == 0) {
-    for (int n = 1; n <= kScoreEntries; ++n) write(n, kBlankRecord);
+    std::array<std::string, kScoreEntries> blank;
+    blank.fill(kBlankRecord);
+    writeAll(blank);
     // A new file that could not get its records (full disk, file-size
     // limit) leaves nothing behind; the game plays on from memory.
     if (refused_ && !existed) {
@@ -56,21 +58,30 @@ void ScoreFile::reload() {
   records_ = std::move(read);
 }
 
-void ScoreFile::write(int number, std::string_view bytes) {
-  std::string record(bytes.substr(0, kScoreRecordBytes));
-  record.resize(kScoreRecordBytes, ' ');
-  records_[number - 1] = record;
+void ScoreFile::writeAll(const std::array<std::string, kScoreEntries>& records) {
+  std::string bytes;
+  for (const std::string& record : records) {
+    std::string padded = record.substr(0, kScoreRecordBytes);
+    padded.resize(kScoreRecordBytes, ' ');
+    bytes += padded;
+  }
+  for (int i = 0; i < kScoreEntries; ++i) {
+    records_[i] = bytes.substr(static_cast<std::size_t>(i) * kScoreRecordBytes, kScoreRecordBytes);
+  }
   if (refused_) return;
-  if (dos_.writeRecord(handle_, number, record) != 0) refused_ = true;
+  if (dos_.writeRecords(handle_, 1, bytes) != 0) refused_ = true;
 }
 
-void ScoreFile::shiftDownFrom(int place) {
-  // Bottom up: each entry is written one place lower before the record it
-  // came from is overwritten.
+void ScoreFile::enter(int place, std::string_view record) {
+  // The entries that move down are written from their names and scores, as
+  // a blank record moves down as the name "" with score 0.
   const ScoreTable table = DecodeScoreTable(records_);
+  std::array<std::string, kScoreEntries> moved = records_;
   for (int j = kScoreEntries - 1; j > place; --j) {
-    write(j + 1, EncodeScoreRecord(table[j - 1].name, table[j - 1].score));
+    moved[j] = EncodeScoreRecord(table[j - 1].name, table[j - 1].score);
   }
+  moved[place] = std::string(record);
+  writeAll(moved);
 }
 
 void ScoreFile::close() {

@@ -1,7 +1,9 @@
 // Score.Kvt through the machine's record files. The table read from the
-// file is kept in memory alongside it: when the disk refuses a write
-// (write-protected, full, failing) nothing more is written, so the file
-// keeps a whole table, and the game carries on with the table in memory.
+// file is kept in memory alongside it. A change writes all ten records in
+// one write, so the file holds the old table or the new one, whatever the
+// disk does part-way; once the disk refuses a write (write-protected, full,
+// failing) nothing more is written, and the game carries on with the table
+// in memory.
 #pragma once
 
 #include <array>
@@ -27,19 +29,18 @@ class ScoreFile {
   // Reads the ten records again; while the file is refused, the records in
   // memory stand.
   void reload();
-  // Record `number` (1-10) in memory and, unless an earlier write or read
-  // failed, on the file.
-  void write(int number, std::string_view bytes);
   // Moves the entries from `place` (0-based) down one place, the tenth
-  // dropping out; the record at `place` keeps its old entry until written.
-  // The records are written from the bottom up, so a write that fails
-  // part-way loses no entry the file held.
-  void shiftDownFrom(int place);
+  // dropping out, and puts `record` at `place`: in memory and, unless an
+  // earlier write or read failed, on the file, all ten records at once.
+  void enter(int place, std::string_view record);
   // The file has not taken everything written to it.
   bool refused() const { return refused_; }
   void close();
 
  private:
+  // The ten records in memory and, unless refused, on the file.
+  void writeAll(const std::array<std::string, kScoreEntries>& records);
+
   Dos& dos_;
   int handle_ = -1;
   bool refused_ = false;

@@ -14,16 +14,16 @@ namespace {
 
 constexpr char kUpArrow = 24;
 
-// Asks for the player's name and stores the score at `place` (0-based).
+// Asks for the player's name and stores the score at `place` (0-based). The
+// table is written once the name is known, in one write.
 void EnterNewScore(StackrumGame& game, ScoreFile& file, int place) {
-  file.shiftDownFrom(place);
   game.machine.playMusic(kHighScoreMusic);
   game.draw.TextAt("Enter Name", 193, 144, 14, 1);
   std::string name;
   int cursor = 0;
   std::string last_key;
   NameEntryField(game, name, kScoreNameBytes, 191, 160, cursor, 175, last_key);
-  file.write(place + 1, EncodeScoreRecord(name, game.values.score));
+  file.enter(place, EncodeScoreRecord(name, game.values.score));
 }
 
 void DrawTable(StackrumGame& game, const std::array<std::string, kScoreEntries>& records) {

@@ -125,12 +125,11 @@ void OpenBottomLineFiles(DorvaneState& state) {
   if (state.footnote_handle < 0) return;
   const DosResult<long> count = dos.recordCount(state.footnote_handle);
   if (count.ok() && count.value == 0) {
-    const std::string blank(kFootNoteRecordLength, ' ');
-    for (int month = 1; month <= kFootNoteMonths; ++month) {
-      dos.writeRecord(state.footnote_handle, month, blank);
-    }
-    dos.writeRecord(state.footnote_handle, 1,
-                    Padded(std::string(kFootNoteWidth, ' ') + "0", kFootNoteRecordLength));
+    // Twelve blank notes and mode "0" in one write: the file is made whole
+    // or left empty.
+    std::string records = Padded(std::string(kFootNoteWidth, ' ') + "0", kFootNoteRecordLength);
+    records += std::string((kFootNoteMonths - 1) * kFootNoteRecordLength, ' ');
+    dos.writeRecords(state.footnote_handle, 1, records);
   }
 }
 

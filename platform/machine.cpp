@@ -348,6 +348,14 @@ void Machine::end() {
   throw MachineStop{StopReason::kProgramEnd};
 }
 
+void Machine::endWithFailure() {
+  try {
+    end();
+  } catch (const MachineStop&) {
+    throw MachineStop{StopReason::kProgramFailed};
+  }
+}
+
 void Machine::restart() {
   dos_->closeAll();
   throw MachineStop{StopReason::kRestart};

@@ -121,6 +121,9 @@ class Machine {
   // Ends the program: closes all files, resets the screen, returns to the
   // host (by throwing MachineStop{kProgramEnd} to the program's main).
   [[noreturn]] void end();
+  // Ends the program as end() does, for a failure the program has shown:
+  // the run's exit status says it too.
+  [[noreturn]] void endWithFailure();
   // Ends the program asking the host for a restart.
   [[noreturn]] void restart();
 

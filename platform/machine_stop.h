@@ -7,11 +7,12 @@
 namespace zelvoria {
 
 enum class StopReason {
-  kProgramEnd,  // the program ended itself (exit status 0)
-  kHostClosed,  // the user closed the window
-  kScriptDone,  // the headless script ran out (exit status 3)
-  kTimeLimit,   // the headless time limit passed (exit status 124)
-  kRestart,     // the program asked for a restart (exit status 4)
+  kProgramEnd,     // the program ended itself (exit status 0)
+  kProgramFailed,  // the program ended itself after saying what failed (exit status 1)
+  kHostClosed,     // the user closed the window
+  kScriptDone,     // the headless script ran out (exit status 3)
+  kTimeLimit,      // the headless time limit passed (exit status 124)
+  kRestart,        // the program asked for a restart (exit status 4)
 };
 
 struct MachineStop {

@@ -129,7 +129,12 @@ std::optional<int> Shell::runOnce(const std::string& name) {
   try {
     status = programs_.run(name);
   } catch (const MachineStop& stop) {
-    if (stop.reason != StopReason::kProgramEnd) throw;
+    // A program that ended on a failure it showed gives status 1.
+    if (stop.reason == StopReason::kProgramFailed) {
+      status = 1;
+    } else if (stop.reason != StopReason::kProgramEnd) {
+      throw;
+    }
   }
   textScreen();
   if (status < 0) return std::nullopt;

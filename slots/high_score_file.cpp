@@ -11,7 +11,8 @@ int16_t HighScoreValue(std::string_view record) {
   const double number = std::round(tolerantNumber(record));
   // The game never stores a total beyond 16 bits (it holds them at the
   // ends of the range), so such a record is damage, read as no score.
-  if (number < std::numeric_limits<int16_t>::min() || number > std::numeric_limits<int16_t>::max()) {
+  if (number < std::numeric_limits<int16_t>::min() ||
+      number > std::numeric_limits<int16_t>::max()) {
     return 0;
   }
   return static_cast<int16_t>(number);

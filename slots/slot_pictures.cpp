@@ -4,6 +4,7 @@
 
 #include "platform/frame.h"
 #include "slots/plane_image_put.h"
+#include "slots/start_and_end.h"
 #include "toolkit/widgets.h"
 
 namespace zelvoria {
@@ -68,7 +69,9 @@ bool LoadBackground(DosFileServices& files, std::string_view file_name, PlaneIma
 
 void ShowBackground(CorrazoGame& game, std::string_view file_name) {
   PlaneImage image;
-  if (!LoadBackground(game.files, file_name, image)) game.machine.end();
+  if (!LoadBackground(game.files, file_name, image)) {
+    EndOnStartFailure(game, "Cannot read " + std::string(file_name));
+  }
   FramedWell(game.draw, 20, 0, 595, 349, 7, 0, 0, 0, WellOutline::kBlack);
   PutPlaneImage(game.draw, image, 28, 4, 587, 342);
   game.draw.PanelBox(26, 5, 589, 344, 11, -1, 2, 2);

@@ -50,6 +50,20 @@ void PutFirstSymbols(CorrazoGame& game) {
 
 }  // namespace
 
+void EndOnStartFailure(CorrazoGame& game, const std::string& text) {
+  game.machine.display().setPages(0, 0);
+  game.draw.SetToolkitPage(0);
+  PlanarDrawing& draw = game.draw;
+  FramedWell(draw, 155, 150, 435, 208, 5, 8, 0, 0, WellOutline::kBlack);
+  const auto centred = [](const std::string& line) {
+    return 295 - 4 * static_cast<int>(line.size());
+  };
+  draw.TextAt(text, centred(text), 160, 15, 5);
+  draw.TextAt("Press any key", centred("Press any key"), 182, 14, 5);
+  game.machine.waitKey();
+  game.machine.endWithFailure();
+}
+
 int DelayCountFor(int speed_rating) {
   for (const DelayStep& step : kDelaySteps) {
     if (speed_rating <= step.up_to_mhz) return step.delay_count;
@@ -85,7 +99,13 @@ void SlotStartUp(CorrazoGame& game) {
   ReadSoundDevices(machine, setting(kSoundDeviceFile), game.sound.FmDevice,
                    game.sound.SpeakerDevice);
 
-  ProvideSuitePictures(machine.dos(), game.suite_pictures, kAllPictureFiles);
+  const std::vector<PictureProvision> provided =
+      ProvideSuitePictures(machine.dos(), game.suite_pictures, kAllPictureFiles);
+  for (std::size_t i = 0; i < provided.size(); ++i) {
+    if (provided[i] == PictureProvision::kRefused) {
+      EndOnStartFailure(game, "Cannot copy " + std::string(kAllPictureFiles[i]));
+    }
+  }
   LoadSlotPictures(game);
   display.setPages(0, 1);
   ShowBackground(game, kBackgroundFile);

@@ -22,6 +22,11 @@ void SlotStartUp(CorrazoGame& game);
 // are freed on the way.
 void ClosingAnimation(CorrazoGame& game);
 
+// Says on screen why the game cannot start (`text`, a line of up to 32
+// characters, over "Press any key"), waits for a key and ends the program
+// with the failure in its exit status.
+[[noreturn]] void EndOnStartFailure(CorrazoGame& game, const std::string& text);
+
 // Farewell, the closing animation and the program end.
 [[noreturn]] void EndPlay(CorrazoGame& game);
 

@@ -1,8 +1,10 @@
 // The suite's own pictures for a start-up folder that lacks them. The game
 // reads its seven picture files from the start-up folder; where a name is
 // missing there, the suite's picture of that name is copied in before the
-// pictures are loaded. A file already in the folder is never replaced, so a
-// picture the user put there wins.
+// pictures are loaded. A file already in the folder is replaced only when it
+// is too short to be a picture (an empty one), so a picture the user put
+// there wins. A copy is written beside and renamed into place, so the name
+// holds the whole picture or nothing.
 #pragma once
 
 #include <cstdint>
@@ -26,15 +28,15 @@ inline constexpr std::size_t kLargestSuitePicture = std::size_t{1} << 20;
 
 // How one name fared.
 enum class PictureProvision {
-  kPresent,   // the start-up folder has it (or a folder of that name); left alone
+  kPresent,   // the start-up folder has a picture (or a folder) of that name; left alone
   kCopied,    // the suite's picture was copied in
   kNoSource,  // the suite has no such picture (or an unusable one)
-  kRefused,   // the drive refused the copy; nothing is left behind
+  kRefused,   // the drive refused the copy: no picture under the name, nothing beside
 };
 
 // For each name: copies the suite's picture to the current folder of `dos`
-// when no file of that name (in any case) is there. An empty reader copies
-// nothing.
+// when no file of that name (in any case) is there, or one too short to be
+// a picture. An empty reader copies nothing.
 std::vector<PictureProvision> ProvideSuitePictures(Dos& dos, const SuitePictureReader& suite,
                                                    std::span<const std::string_view> names);
 

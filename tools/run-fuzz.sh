@@ -7,6 +7,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
 build=${FUZZ_BUILD_DIR:-build-fuzz}
+# The targets' scratch drives live in memory where there is room: the drive
+# syncs every file it replaces, which costs milliseconds on a disk.
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then
+  export TMPDIR=/dev/shm
+fi
 CC=clang CXX=clang++ cmake -S . -B "$build" -DZELVORIA_FUZZ=ON -DZELVORIA_SDL=OFF \
   -DZELVORIA_BENCHMARKS=OFF >/dev/null
 shopt -s nullglob

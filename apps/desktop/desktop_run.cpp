@@ -47,18 +47,27 @@ DesktopRun prepareDesktopRun(const std::vector<std::string>& args, const Environ
     }
   }
   if (!namesOption(rest, "--mhz")) run.options.machine.mhz = run.settings.mhz;
+  checkStartFolder(run.options.machine);
   return run;
 }
 
 PortSettings settingsToKeep(const DesktopRun& run, int x, int y, int width, int height,
                             bool fullscreen, bool muted) {
+  // The command line holds for its run only: a value is kept when the run
+  // changed it (the window resized or moved, full screen or the sound
+  // switched), not because an option gave it.
+  const PortSettings& started = run.settings;
   PortSettings kept = run.file_settings;
-  kept.x = x;
-  kept.y = y;
-  kept.width = std::clamp(width, kMinWindowSide, kMaxWindowSide);
-  kept.height = std::clamp(height, kMinWindowSide, kMaxWindowSide);
-  kept.fullscreen = fullscreen;
-  kept.mute = muted;
+  if (width != started.width || height != started.height) {
+    kept.width = std::clamp(width, kMinWindowSide, kMaxWindowSide);
+    kept.height = std::clamp(height, kMinWindowSide, kMaxWindowSide);
+  }
+  if (std::optional<int>(x) != started.x || std::optional<int>(y) != started.y) {
+    kept.x = x;
+    kept.y = y;
+  }
+  if (fullscreen != started.fullscreen) kept.fullscreen = fullscreen;
+  if (muted != started.mute) kept.mute = muted;
   return kept;
 }
 
@@ -69,7 +78,7 @@ std::string saveSettings(const DesktopRun& run, const PortSettings& kept) {
     return {};
   }
   try {
-    writePortSettings(run.folders.settings_file, kept);
+    writePortSettings(run.folders.settings_file, run.file_settings, kept);
   } catch (const std::runtime_error& failure) {
     return std::string("settings not kept: ") + failure.what();
   }

@@ -34,7 +34,8 @@ DesktopRun prepareDesktopRun(const std::vector<std::string>& args, const Environ
                              const LocalDateTime& local, const std::filesystem::path& current_dir);
 
 // The settings file's values with the window and the sound switch as the
-// run left them.
+// run left them, where the run changed them: a value the command line gave
+// for the run and the run kept is not written back.
 PortSettings settingsToKeep(const DesktopRun& run, int x, int y, int width, int height,
                             bool fullscreen, bool muted);
 

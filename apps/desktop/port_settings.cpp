@@ -1,5 +1,8 @@
 #include "apps/desktop/port_settings.h"
 
+#include "apps/desktop/durable_replace.h"
+#include "apps/desktop/settings_text.h"
+
 #include <ini.h>
 
 #include <algorithm>
@@ -40,6 +43,18 @@ struct Parse {
   }
 };
 
+// A line that is text but neither a [section] nor a 'name = value' line
+// (an indented one would otherwise be read as more of the value above).
+bool lacksASeparator(std::string_view line) {
+  const auto text = std::find_if(line.begin(), line.end(), [](char c) {
+    return std::isspace(static_cast<unsigned char>(c)) == 0;
+  });
+  if (text == line.end()) return false;
+  const char c = *text;
+  if (c == ';' || c == '#' || c == '[') return false;
+  return line.find_first_of("=:") == std::string_view::npos;
+}
+
 // inih's reader: one line at a time, so the handler knows the line number.
 char* readLine(char* buffer, int size, void* stream) {
   auto& parse = *static_cast<Parse*>(stream);
@@ -53,6 +68,14 @@ char* readLine(char* buffer, int size, void* stream) {
   parse.at += length;
   // Counted per call, as inih counts the lines it reports.
   ++parse.line;
+  std::string_view line(buffer, length);
+  // inih skips a UTF-8 byte order mark at the start of the file.
+  if (parse.line == 1 && line.starts_with("\xEF\xBB\xBF")) line.remove_prefix(3);
+  if (lacksASeparator(line)) {
+    parse.problem("not a [section] or a 'name = value' line (no '=')");
+    buffer[0] = '\n';  // inih sees an empty line
+    buffer[1] = '\0';
+  }
   return buffer;
 }
 
@@ -170,25 +193,45 @@ SettingsRead parsePortSettings(const std::string& text, const std::string& name)
   return read;
 }
 
+namespace {
+
+// The file's text, or the problem that keeps it from being read.
+std::optional<std::string> settingsText(const fs::path& file, std::string& problem) {
+  std::error_code error;
+  if (!fs::is_regular_file(file, error)) {
+    problem = file.string() + ": not a file";
+    return std::nullopt;
+  }
+  if (fs::file_size(file, error) > kMaxSettingsFileBytes) {
+    problem = file.string() + ": larger than " + std::to_string(kMaxSettingsFileBytes / 1024) +
+              " KiB, not a settings file";
+    return std::nullopt;
+  }
+  std::ifstream in(file, std::ios::binary);
+  std::string text(kMaxSettingsFileBytes + 1, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  if (in.bad() || !in.eof() || static_cast<std::uintmax_t>(in.gcount()) > kMaxSettingsFileBytes) {
+    problem = file.string() + ": cannot be read";
+    return std::nullopt;
+  }
+  text.resize(static_cast<std::size_t>(in.gcount()));
+  return text;
+}
+
+}  // namespace
+
 SettingsRead readPortSettings(const fs::path& file) {
   std::error_code error;
   if (!fs::exists(file, error)) return SettingsRead{};
-  if (!fs::is_regular_file(file, error)) {
+  std::string problem;
+  const std::optional<std::string> text = settingsText(file, problem);
+  if (!text) {
     SettingsRead read;
     read.found = true;
-    read.problems.push_back(file.string() + ": not a file");
+    read.problems.push_back(problem);
     return read;
   }
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (!in) {
-    SettingsRead read;
-    read.found = true;
-    read.problems.push_back(file.string() + ": cannot be read");
-    return read;
-  }
-  return parsePortSettings(text.str(), file.string());
+  return parsePortSettings(*text, file.string());
 }
 
 std::string formatPortSettings(const PortSettings& s) {
@@ -215,28 +258,23 @@ std::string formatPortSettings(const PortSettings& s) {
   return out.str();
 }
 
-void writePortSettings(const fs::path& file, const PortSettings& settings) {
+void writePortSettings(const fs::path& file, const PortSettings& from, const PortSettings& to) {
   std::error_code error;
   if (file.has_parent_path()) fs::create_directories(file.parent_path(), error);
   if (error) {
     throw std::runtime_error("cannot make " + file.parent_path().string() + ": " + error.message());
   }
-  fs::path partial = file;
-  partial += ".partial";
-  {
-    std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-    out << formatPortSettings(settings);
-    out.close();
-    if (!out) {
-      fs::remove(partial, error);
-      throw std::runtime_error("cannot write " + file.string());
-    }
+  const fs::path target = linkTarget(file);
+  if (!fs::exists(target, error)) {
+    replaceFileDurably(file, formatPortSettings(to));
+    return;
   }
-  fs::rename(partial, file, error);
-  if (error) {
-    fs::remove(partial, error);
-    throw std::runtime_error("cannot write " + file.string() + ": " + error.message());
-  }
+  std::string problem;
+  const std::optional<std::string> text = settingsText(target, problem);
+  if (!text) throw std::runtime_error(problem);
+  const SettingsRead now = parsePortSettings(*text, file.string());
+  if (!now.problems.empty()) throw std::runtime_error(now.problems.front());
+  replaceFileDurably(file, updateSettingsText(*text, from, to));
 }
 
 }  // namespace zelvoria

@@ -14,6 +14,7 @@
 //   mhz = 33           (processor rating the programs measure, 17-40)
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -46,6 +47,10 @@ struct SettingsRead {
   std::vector<std::string> problems;
 };
 
+// A settings file is a few hundred bytes; one larger than this is not read
+// (nor ever rewritten) but reported as a problem.
+inline constexpr std::uintmax_t kMaxSettingsFileBytes = 64 * 1024;
+
 // Reads the settings file; a missing file gives the defaults, a damaged one
 // the defaults and its problems. Never throws for what the file holds.
 SettingsRead readPortSettings(const std::filesystem::path& file);
@@ -56,9 +61,15 @@ SettingsRead parsePortSettings(const std::string& text, const std::string& name)
 // The file's text for `settings`, with a comment per value.
 std::string formatPortSettings(const PortSettings& settings);
 
-// Writes the file beside its name and renames it into place, making the
-// folder if needed. Throws std::runtime_error naming the reason.
-void writePortSettings(const std::filesystem::path& file, const PortSettings& settings);
+// Saves `to` in the file, which held `from`: a file that is there keeps its
+// text, lines and comments, and only the values that differ are changed; a
+// missing one is written whole (formatPortSettings). Through a symbolic
+// link the file it points at is changed. Written beside, flushed and
+// renamed into place, making the folder if needed. Throws
+// std::runtime_error naming the reason (also for a file that is now too
+// large or damaged, which is left as it is).
+void writePortSettings(const std::filesystem::path& file, const PortSettings& from,
+                       const PortSettings& to);
 
 // "sharp" / "integer", and back (nothing for any other word).
 const char* scalingName(Scaling scaling);

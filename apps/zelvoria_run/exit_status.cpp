@@ -7,6 +7,8 @@ int exitStatusFor(StopReason reason) {
     case StopReason::kProgramEnd:
     case StopReason::kHostClosed:
       return 0;
+    case StopReason::kProgramFailed:
+      return 1;
     case StopReason::kScriptDone:
       return 3;
     case StopReason::kTimeLimit:
@@ -18,7 +20,10 @@ int exitStatusFor(StopReason reason) {
 }
 
 StopReason runEndReason(std::optional<StopReason> thrown, std::optional<StopReason> host_stop) {
-  if (thrown == StopReason::kProgramEnd || thrown == StopReason::kRestart) return *thrown;
+  if (thrown == StopReason::kProgramEnd || thrown == StopReason::kProgramFailed ||
+      thrown == StopReason::kRestart) {
+    return *thrown;
+  }
   if (host_stop) return *host_stop;
   return thrown.value_or(StopReason::kProgramEnd);
 }

@@ -9,8 +9,9 @@ namespace zelvoria {
 
 inline constexpr int kExitBadCommandLine = 2;
 
-// 0 the program ended (or its window was closed), 3 the script ran out, 124
-// the time limit passed, 4 the program asked for a restart.
+// 0 the program ended (or its window was closed), 1 it ended after showing a
+// failure, 3 the script ran out, 124 the time limit passed, 4 the program
+// asked for a restart.
 int exitStatusFor(StopReason reason);
 
 // Why a run ended, from what the machine threw (nothing when the program

@@ -1,5 +1,8 @@
 #include "apps/zelvoria_run/run_options.h"
 
+#include "platform/dos/dos.h"
+#include "platform/dos/dos_error.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -94,6 +97,9 @@ std::string dosFolder(const std::string& option, const std::string& value) {
   std::string_view rest = std::string_view(path).substr(3);
   if (rest.ends_with('\\')) rest.remove_suffix(1);
   if (rest.empty()) return "C:\\";
+  if (rest.size() > Dos::kMaxFolderText) {
+    bad(option, value, "deeper than DOS allows (63 characters after C:\\)");
+  }
   std::size_t start = 0;
   while (start <= rest.size()) {
     std::size_t end = rest.find('\\', start);
@@ -244,7 +250,16 @@ RunOptions parseRunOptions(const std::vector<std::string>& args, const LocalDate
     }
   }
   if (!have_program) throw OptionError("no PROGRAM given");
+  checkStartFolder(options.machine);
   return options;
+}
+
+void checkStartFolder(const MachineConfig& machine) {
+  Dos drive(machine.drive_c, "C:\\");
+  if (drive.changeDir(machine.start_dir) != dos_error::kNone) {
+    throw OptionError("--cwd " + machine.start_dir + ": no such folder on drive C: (" +
+                      machine.drive_c.string() + ")");
+  }
 }
 
 LaunchOptions parseLaunchOptions(const std::vector<std::string>& args, const LocalDateTime& local,

@@ -71,6 +71,11 @@ RunOptions parseRunOptions(const std::vector<std::string>& args, const LocalDate
 LaunchOptions parseLaunchOptions(const std::vector<std::string>& args, const LocalDateTime& local,
                                  const std::filesystem::path& current_dir);
 
+// Throws OptionError when the start-up folder of `machine` is no folder of
+// its drive C: (parseRunOptions checks it; the window, whose drive may be
+// made after parsing, calls it once the drive is there).
+void checkStartFolder(const MachineConfig& machine);
+
 std::string runUsage();
 std::string launchUsage();
 

@@ -143,11 +143,8 @@ int Dos::openTarget(const Target& target, HostOpenMode mode, OpenFile& file) {
 int Dos::writeWhole(OpenFile& file, uint64_t offset, std::span<const uint8_t> bytes,
                     uint8_t gap_fill) {
   const HostFile* before = file.file.get();
-  if (int error = writeWholeFile(*host_, file.host_path, file.file, offset, bytes, gap_fill);
-      error != 0) {
-    return error;
-  }
-  if (file.file.get() == before) return 0;  // written in place
+  const int error = writeWholeFile(*host_, file.host_path, file.file, offset, bytes, gap_fill);
+  if (file.file.get() == before) return error;  // written in place, or not at all
   paths_.forget();
   for (std::unique_ptr<OpenFile>& other : files_) {
     if (!other || other.get() == &file || other->host_path != file.host_path) continue;
@@ -156,7 +153,7 @@ int Dos::writeWhole(OpenFile& file, uint64_t offset, std::span<const uint8_t> by
       other->file = std::move(reopened);
     }
   }
-  return 0;
+  return error;
 }
 
 }  // namespace zelvoria

@@ -61,6 +61,9 @@ class Dos {
   // `bytes` padded with blanks or cut to the record length. A record past the
   // end first fills the gap with blank records.
   int writeRecord(int handle, long record, std::string_view bytes);
+  // Records `first`, `first` + 1, ... from `bytes` (cut to whole records) in
+  // one write: the file afterwards holds all of them or none.
+  int writeRecords(int handle, long first, std::string_view bytes);
   // The file length divided by the record length.
   DosResult<long> recordCount(int handle);
 

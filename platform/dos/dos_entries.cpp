@@ -75,6 +75,11 @@ int Dos::rename(std::string_view from, std::string_view to) {
     for (std::unique_ptr<OpenFile>& file : files_) {
       if (file && file->host_path == s.entry->link) file->host_path = new_path;
     }
+    // Kept across a power cut once the folders are on the disk.
+    error = host_->syncFolder(d.host_folder);
+    if (error == 0 && s.entry->link.parent_path() != d.host_folder) {
+      error = host_->syncFolder(s.entry->link.parent_path());
+    }
   }
   return dos_error::fromHost(error);
 }

@@ -139,7 +139,9 @@ DosVisibility DosPaths::resolve(const std::filesystem::path& host_folder,
   if (host_.status(entry.link, false, what) != 0) return DosVisibility::kInvisible;  // gone
   if (what.kind == HostEntryKind::kSymlink) {
     entry.is_link = true;
-    if (host_.canonical(entry.link, entry.target) != 0) return DosVisibility::kInvisible;
+    // A link that leads nowhere answers as one that leads out of the drive,
+    // so that no answer tells whether a path outside exists.
+    if (host_.canonical(entry.link, entry.target) != 0) return DosVisibility::kRefused;
     if (!inside(entry.target)) return DosVisibility::kRefused;
     if (host_.status(entry.target, false, what) != 0) return DosVisibility::kInvisible;
   }

@@ -60,8 +60,8 @@ struct DosCandidate {
 
 enum class DosVisibility : uint8_t {
   kVisible,
-  kInvisible,  // gone, a dangling link, a device or pipe
-  kRefused,    // a link that leads out of the drive
+  kInvisible,  // gone, a device or pipe
+  kRefused,    // a link that leads out of the drive, or nowhere
 };
 
 class DosPaths {

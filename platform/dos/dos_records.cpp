@@ -90,6 +90,23 @@ int Dos::writeRecord(int handle, long record, std::string_view bytes) {
   return dos_error::fromHost(error);
 }
 
+int Dos::writeRecords(int handle, long first, std::string_view bytes) {
+  OpenFile* file = fileOf(handle);
+  if (file == nullptr || file->kind != OpenFileKind::kRecords) return dos_error::kInvalidHandle;
+  const std::size_t length = static_cast<std::size_t>(file->record_length);
+  const std::size_t count = bytes.size() / length;
+  std::optional<uint64_t> offset = recordOffset(first, file->record_length);
+  if (!offset || count == 0 ||
+      !recordOffset(first + static_cast<long>(count) - 1, file->record_length)) {
+    return dos_error::kInvalidParameter;
+  }
+  if (!file->can_write) return file->write_refusal;
+  const std::string_view whole = bytes.substr(0, count * length);
+  int error = writeWhole(
+      *file, *offset, std::span(reinterpret_cast<const uint8_t*>(whole.data()), whole.size()), ' ');
+  return dos_error::fromHost(error);
+}
+
 DosResult<long> Dos::recordCount(int handle) {
   OpenFile* file = fileOf(handle);
   if (file == nullptr || file->kind != OpenFileKind::kRecords) {

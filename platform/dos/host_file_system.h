@@ -46,6 +46,9 @@ class HostFile {
   virtual int write(uint64_t offset, std::span<const uint8_t> bytes, std::size_t& done) = 0;
   virtual int size(uint64_t& size_bytes) = 0;
   virtual int truncate(uint64_t size_bytes) = 0;
+  // Puts what was written on the disk itself, so that it survives a power
+  // cut once this returns 0.
+  virtual int sync() = 0;
 };
 
 class HostFileSystem {
@@ -69,6 +72,8 @@ class HostFileSystem {
   // Puts the file `from` in the place of the file `to` in one step: `to`
   // names either its old file or the new one, never neither.
   virtual int replaceFile(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
+  // Puts the folder's entries (a rename, a new file) on the disk itself.
+  virtual int syncFolder(const std::filesystem::path& folder) = 0;
 };
 
 // How the real host file system walks a path.

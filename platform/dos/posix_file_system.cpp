@@ -40,6 +40,12 @@ HostEntryKind kindOfType(unsigned char type) {
   }
 }
 
+// A file system that keeps nothing to flush (a pipe, some virtual ones)
+// says EINVAL: there is nothing more to wait for.
+int syncError(int error) {
+  return error == EINVAL || error == EROFS ? 0 : error;
+}
+
 void fillEntry(const struct stat& st, HostEntry& entry) {
   entry.kind = kindOf(st.st_mode);
   entry.size_bytes = static_cast<uint64_t>(st.st_size);
@@ -96,6 +102,8 @@ class PosixFile final : public HostFile {
   int truncate(uint64_t size_bytes) override {
     return ::ftruncate(fd_, static_cast<off_t>(size_bytes)) == 0 ? 0 : errno;
   }
+
+  int sync() override { return ::fdatasync(fd_) == 0 ? 0 : syncError(errno); }
 
  private:
   int fd_ = -1;
@@ -281,6 +289,11 @@ class PosixFileSystem final : public HostFileSystem {
                       destination.leaf.c_str()) == 0
                ? 0
                : errno;
+  }
+  int syncFolder(const std::filesystem::path& folder) override {
+    Fd fd;
+    if (int error = openBeneath(folder, O_RDONLY | O_DIRECTORY, fd); error != 0) return error;
+    return ::fsync(fd.get()) == 0 ? 0 : syncError(errno);
   }
 
  private:

@@ -21,7 +21,9 @@ constexpr uint64_t kWholeFileWriteLimit = 1 << 20;
 // On success `file` is open on the new file. On failure the file at `path`
 // is untouched and `file` stays as it was. Gives 0 or the host's errno.
 // On a disk too full for the copy, an overwrite within the file goes in
-// place with writeCarefully, as do files that cannot be copied.
+// place with writeCarefully, as do files that cannot be copied. Either way
+// the bytes are on the disk itself (fsync) when this gives 0; an error
+// in syncing the folder after the rename leaves `file` on the new file.
 int writeWholeFile(HostFileSystem& host, const std::filesystem::path& path,
                    std::unique_ptr<HostFile>& file, uint64_t offset, std::span<const uint8_t> bytes,
                    uint8_t gap_fill);

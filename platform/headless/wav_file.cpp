@@ -51,7 +51,15 @@ void writeWavFile(const std::filesystem::path& path, std::span<const int16_t> sa
   out.write(reinterpret_cast<const char*>(bytes.data()),
             static_cast<std::streamsize>(bytes.size()));
   out.close();
-  if (!out) throw std::runtime_error("cannot write " + path.string());
+  if (!out) {
+    // A file cut short (a full disk) is not left behind, as a picture that
+    // fails is not; a device such as /dev/full stays.
+    std::error_code ignored;
+    if (std::filesystem::is_regular_file(std::filesystem::symlink_status(path, ignored))) {
+      std::filesystem::remove(path, ignored);
+    }
+    throw std::runtime_error("cannot write " + path.string());
+  }
 }
 
 }  // namespace zelvoria

@@ -11,6 +11,7 @@ namespace {
 TEST(ExitStatus, ForEveryStopReason) {
   EXPECT_EQ(exitStatusFor(StopReason::kProgramEnd), 0);
   EXPECT_EQ(exitStatusFor(StopReason::kHostClosed), 0);
+  EXPECT_EQ(exitStatusFor(StopReason::kProgramFailed), 1);
   EXPECT_EQ(exitStatusFor(StopReason::kScriptDone), 3);
   EXPECT_EQ(exitStatusFor(StopReason::kTimeLimit), 124);
   EXPECT_EQ(exitStatusFor(StopReason::kRestart), 4);
@@ -29,7 +30,8 @@ TEST(ExitStatus, RunEndReason) {
       {R::kProgramEnd, std::nullopt, R::kProgramEnd},
       {R::kProgramEnd, R::kScriptDone, R::kProgramEnd},  // it ended itself first
       {R::kRestart, R::kTimeLimit, R::kRestart},
-      {R::kHostClosed, R::kScriptDone, R::kScriptDone},  // the host knows which stop
+      {R::kProgramFailed, R::kScriptDone, R::kProgramFailed},  // a failure it showed stands
+      {R::kHostClosed, R::kScriptDone, R::kScriptDone},        // the host knows which stop
       {R::kHostClosed, R::kTimeLimit, R::kTimeLimit},
       {R::kScriptDone, R::kTimeLimit, R::kTimeLimit},
       {R::kTimeLimit, std::nullopt, R::kTimeLimit},

@@ -41,6 +41,7 @@ TEST(RunOptions, DefaultsComeFromTheHost) {
 }
 
 TEST(RunOptions, EveryOption) {
+  fs::create_directories(scratchFolder() / "drive" / "GAMES" / "STACK.1");
   const RunOptions options = run({"--c",     "drive",       "--cwd",      "c:\\games\\stack.1\\",
                                   "--date",  "02-29-1996",  "--time",     "23:59:58",
                                   "--mhz",   "17",          "--no-mouse", "--script",
@@ -104,6 +105,10 @@ TEST(RunOptions, BadCommandLinesAreRefusedWithTheBadWord) {
       {{"stackrum", "--cwd", "C:\\A\\\\B"}, "not a DOS folder name"},
       {{"stackrum", "--cwd", "C:\\A.BCDE"}, "not a DOS folder name"},
       {{"stackrum", "--cwd", "C:\\A B"}, "not a DOS folder name"},
+      {{"stackrum", "--cwd", "C:\\NOPE"}, "--cwd C:\\NOPE: no such folder on drive C:"},
+      {{"stackrum", "--cwd",
+        "C:\\AAAAAAAA\\BBBBBBBB\\CCCCCCCC\\DDDDDDDD\\EEEEEEEE\\FFFFFFFF\\GGGGGGGG\\H"},
+       "deeper than DOS allows"},
       {{"stackrum", "--date", "2-3-1994"}, "MM-DD-YYYY"},
       {{"stackrum", "--date", "13-01-1994"}, "MM-DD-YYYY"},
       {{"stackrum", "--date", "02-29-1995"}, "MM-DD-YYYY"},

@@ -97,4 +97,14 @@ TEST_F(RunnerTest, FileThatCannotBeReadOrWrittenIsExit2WithAMessage) {
   }
 }
 
+TEST_F(RunnerTest, ASoundFileCutShortByAFullDiskIsNotLeftBehind) {
+  write("esc.txt", "key Space\nwait 2\nkey Esc\n");
+  // 16 KiB of file at most: the sound of two seconds does not fit.
+  EXPECT_EQ(run("testcard --script esc.txt --wav out.wav", "ulimit -f 32;"), 2) << errors_;
+  EXPECT_NE(errors_.find("cannot write out.wav"), std::string::npos) << errors_;
+  EXPECT_FALSE(fs::exists(dir_ / "out.wav"));
+  EXPECT_EQ(run("testcard --script esc.txt --wav out.wav"), 0) << errors_;
+  EXPECT_GT(fs::file_size(dir_ / "out.wav"), 16u * 1024);
+}
+
 }  // namespace

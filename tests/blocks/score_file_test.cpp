@@ -9,12 +9,15 @@
 #include "blocks/score_file.h"
 #include "tests/platform/dos_faulty_host.h"
 #include "tests/platform/dos_test_drive.h"
+#include "tests/platform/fault_points_host.h"
 
 namespace zelvoria {
 namespace {
 
+using testing::FaultRun;
 using testing::FaultyFileSystem;
 using testing::HostFaults;
+using testing::RunAtEveryFault;
 using testing::TestDrive;
 
 const std::string kBlank(20, ' ');
@@ -61,8 +64,7 @@ TEST_F(ScoreFileTest, ShiftAndEntryWriteTheWholeTable) {
   drive_.put("SCORE.KVT", FileOf(10));
   {
     ScoreFile file(dos_);
-    file.shiftDownFrom(1);
-    file.write(2, Rec("NEW", 850));
+    file.enter(1, Rec("NEW", 850));
     EXPECT_FALSE(file.refused());
   }
   std::string expected = Rec("P1", 900) + Rec("NEW", 850);
@@ -74,8 +76,7 @@ TEST_F(ScoreFileTest, DamagedScoreMovingDownStaysTheSameNumber) {
   drive_.put("SCORE.KVT", "LOW       -1e400    " + FileOf(9));
   {
     ScoreFile file(dos_);
-    file.shiftDownFrom(0);
-    file.write(1, Rec("NEW", 5));
+    file.enter(0, Rec("NEW", 5));
   }
   // Held where its digits fit the field, not cut to another number.
   EXPECT_EQ(drive_.bytes("SCORE.KVT").substr(20, 20), "LOW       -999999999");
@@ -87,8 +88,7 @@ TEST_F(ScoreFileTest, WriteProtectedDiskKeepsTheFileAndTheTableInMemory) {
   faults_.failing_writes = 100;
   faults_.failing_write_bytes = 0;
   faults_.write_error = EROFS;
-  file.shiftDownFrom(0);
-  file.write(1, Rec("ME", 5000));
+  file.enter(0, Rec("ME", 5000));
   EXPECT_TRUE(file.refused());
   file.reload();  // the records in memory stand
   EXPECT_EQ(file.records()[0], Rec("ME", 5000));
@@ -103,7 +103,7 @@ TEST_F(ScoreFileTest, NewFileOnAFullDiskLeavesNothingBehindAndPlaysOnFromMemory)
   ScoreFile file(dos_);
   EXPECT_TRUE(file.refused());
   for (const std::string& record : file.records()) EXPECT_EQ(record, kBlank);
-  file.write(1, Rec("ME", 118));
+  file.enter(0, Rec("ME", 118));
   EXPECT_EQ(file.records()[0], Rec("ME", 118));
   file.close();
   EXPECT_FALSE(drive_.exists("SCORE.KVT"));
@@ -122,8 +122,7 @@ TEST_F(ScoreFileTest, ShortFileGrowsToTenRecordsWhenEntriesMoveDown) {
   drive_.put("SCORE.KVT", FileOf(3));
   {
     ScoreFile file(dos_);
-    file.shiftDownFrom(0);
-    file.write(1, Rec("ME", 2000));
+    file.enter(0, Rec("ME", 2000));
     EXPECT_FALSE(file.refused());
   }
   EXPECT_EQ(drive_.bytes("SCORE.KVT"), Rec("ME", 2000) + FileOf(3) + Rec("", 0) + Rec("", 0) +
@@ -136,7 +135,7 @@ TEST_F(ScoreFileTest, DriveThatCannotOpenTheFilePlaysOnFromMemory) {
   ScoreFile file(dos_);
   EXPECT_TRUE(file.refused());
   for (const std::string& record : file.records()) EXPECT_EQ(record, kBlank);
-  file.write(1, Rec("ME", 118));
+  file.enter(0, Rec("ME", 118));
   file.reload();
   EXPECT_EQ(file.records()[0], Rec("ME", 118));
   file.close();
@@ -150,117 +149,37 @@ TEST_F(ScoreFileTest, FullDiskOnAShortFileWritesNothing) {
   drive_.put("SCORE.KVT", FileOf(4));
   ScoreFile file(dos_);
   faults_.space_left_bytes = 0;
-  file.shiftDownFrom(0);
-  file.write(1, Rec("ME", 2000));
+  file.enter(0, Rec("ME", 2000));
   EXPECT_TRUE(file.refused());
   file.close();
   EXPECT_EQ(drive_.bytes("SCORE.KVT"), FileOf(4));
 }
 
-// Fails every write after the first `good_writes`. With `half_way` the
-// first failing write gets half of its bytes onto the disk before it fails.
-class FailingAfter final : public HostFileSystem {
- public:
-  explicit FailingAfter(int& good_writes, bool half_way = false)
-      : inner_(makePosixFileSystem()), good_(good_writes), half_way_(half_way) {}
-  int list(const std::filesystem::path& f, std::vector<HostEntry>& e) override {
-    return inner_->list(f, e);
-  }
-  int status(const std::filesystem::path& p, bool follow, HostEntry& e) override {
-    return inner_->status(p, follow, e);
-  }
-  int canonical(const std::filesystem::path& p, std::filesystem::path& out) override {
-    return inner_->canonical(p, out);
-  }
-  int open(const std::filesystem::path& p, HostOpenMode mode,
-           std::unique_ptr<HostFile>& file) override {
-    std::unique_ptr<HostFile> inner;
-    if (int error = inner_->open(p, mode, inner); error != 0) return error;
-    file = std::make_unique<File>(std::move(inner), good_, half_way_);
-    return 0;
-  }
-  int removeFile(const std::filesystem::path& p) override { return inner_->removeFile(p); }
-  int makeFolder(const std::filesystem::path& p) override { return inner_->makeFolder(p); }
-  int removeFolder(const std::filesystem::path& p) override { return inner_->removeFolder(p); }
-  int rename(const std::filesystem::path& a, const std::filesystem::path& b) override {
-    return inner_->rename(a, b);
-  }
-  int replaceFile(const std::filesystem::path& a, const std::filesystem::path& b) override {
-    return inner_->replaceFile(a, b);
-  }
-
- private:
-  class File final : public HostFile {
-   public:
-    File(std::unique_ptr<HostFile> inner, int& good, bool& half_way)
-        : inner_(std::move(inner)), good_(good), half_way_(half_way) {}
-    int read(uint64_t o, std::span<uint8_t> out, std::size_t& done) override {
-      return inner_->read(o, out, done);
+// A full table and a new top entry, with the host failing at one call: the
+// file ends as the old table or the new one, and the old one only with the
+// refusal told ("Score Not Saved").
+TEST(ScoreFileFaultTest, TheTableEndsOldOrNewAtEveryFault) {
+  const std::string old_table = FileOf(10);
+  const std::string new_table = Rec("ME", 5000) + FileOf(9);
+  const int runs = RunAtEveryFault([&](FaultRun& run) {
+    TestDrive drive;
+    drive.put("SCORE.KVT", old_table);
+    bool refused = false;
+    {
+      Dos dos(drive.root(), "C:\\", std::move(run.host));
+      ScoreFile file(dos);
+      file.enter(0, Rec("ME", 5000));
+      refused = file.refused();
     }
-    int write(uint64_t o, std::span<const uint8_t> bytes, std::size_t& done) override {
-      done = 0;
-      if (good_ <= 0 && half_way_) {
-        half_way_ = false;
-        inner_->write(o, bytes.first(bytes.size() / 2), done);
-      }
-      if (good_ <= 0) return EIO;
-      --good_;
-      return inner_->write(o, bytes, done);
+    const std::string bytes = drive.bytes("SCORE.KVT");
+    EXPECT_TRUE(bytes == new_table || (bytes == old_table && refused))
+        << run.what << ": \"" << bytes << "\" refused " << refused;
+    // Nothing is left beside it, unless the program was killed on the way.
+    if (!run.gate->dead()) {
+      EXPECT_EQ(drive.hostNames(), std::set<std::string>{"SCORE.KVT"}) << run.what;
     }
-    int size(uint64_t& s) override { return inner_->size(s); }
-    int truncate(uint64_t s) override { return inner_->truncate(s); }
-
-   private:
-    std::unique_ptr<HostFile> inner_;
-    int& good_;
-    bool& half_way_;
-  };
-  std::unique_ptr<HostFileSystem> inner_;
-  int& good_;
-  bool half_way_;
-};
-
-// A full table, then a new top entry for which every write after the first
-// `good_writes` fails; gives the file's bytes afterwards.
-std::string TableAfterFailingWrites(int good_writes, bool half_way) {
-  TestDrive drive;
-  drive.put("SCORE.KVT", FileOf(10));
-  int good = 1000;
-  Dos dos(drive.root(), "C:\\", std::make_unique<FailingAfter>(good, half_way));
-  {
-    ScoreFile file(dos);
-    good = good_writes;
-    file.shiftDownFrom(0);
-    file.write(1, Rec("ME", 5000));
-  }
-  return drive.bytes("SCORE.KVT");
-}
-
-TEST(ScoreFileFailureTest, AWriteFailingPartWayLosesNoEntry) {
-  for (int good_writes = 0; good_writes <= 10; ++good_writes) {
-    // Every entry of places 1-9 is still somewhere in the file.
-    const std::string bytes = TableAfterFailingWrites(good_writes, false);
-    ASSERT_EQ(bytes.size(), 200u);
-    for (int i = 1; i <= 9; ++i) {
-      EXPECT_NE(bytes.find(Rec("P" + std::to_string(i), 1000 - 100 * i)), std::string::npos)
-          << "entry " << i << " lost after " << good_writes << " good writes";
-    }
-  }
-}
-
-TEST(ScoreFileFailureTest, AWriteBrokenOffWithNoWayBackMakesNoRecordOfTwo) {
-  // Each record of the file afterwards is one of the table's or the new one.
-  std::set<std::string> whole_records = {Rec("ME", 5000)};
-  for (int i = 1; i <= 10; ++i) whole_records.insert(Rec("P" + std::to_string(i), 1000 - 100 * i));
-  for (int good_writes = 0; good_writes <= 10; ++good_writes) {
-    const std::string bytes = TableAfterFailingWrites(good_writes, true);
-    ASSERT_EQ(bytes.size(), 200u);
-    for (std::size_t at = 0; at < bytes.size(); at += 20) {
-      EXPECT_TRUE(whole_records.contains(bytes.substr(at, 20)))
-          << "record " << at / 20 + 1 << " is \"" << bytes.substr(at, 20) << "\" after "
-          << good_writes << " good writes";
-    }
-  }
+  });
+  EXPECT_GT(runs, 20);
 }
 
 }  // namespace

@@ -52,6 +52,13 @@ TEST_F(DesktopRunTest, TheFirstStartMakesDriveCAndSaysWhere) {
   EXPECT_EQ(second.notice, "");
 }
 
+TEST_F(DesktopRunTest, AStartFolderThatIsNotOnTheDriveIsRefused) {
+  // Also on the first start, once the drive is made.
+  EXPECT_THROW(prepare({"dorvane", "--cwd", "C:\\GAMES"}), OptionError);
+  fs::create_directories(home_ / ".local/share/zelvoria/C/GAMES");
+  EXPECT_EQ(prepare({"dorvane", "--cwd", "C:\\GAMES"}).options.machine.start_dir, "C:\\GAMES");
+}
+
 TEST_F(DesktopRunTest, DashCChoosesAnotherDriveAndMakesNoHome) {
   fs::create_directories(root_ / "mine");
   const DesktopRun run = prepare({"stackrum", "--c", (root_ / "mine").string()});
@@ -89,12 +96,35 @@ TEST_F(DesktopRunTest, TheCommandLineWinsOverTheFile) {
   EXPECT_EQ(given.settings.height, 768);
   EXPECT_TRUE(given.settings.mute);
   EXPECT_EQ(given.options.machine.mhz, 25);
-  // What is kept afterwards is the file's, with only the window and sound as left.
+  // What is kept afterwards is the file's, with only what the run changed:
+  // the size and the sound the command line gave are for this run only.
   EXPECT_EQ(given.file_settings.width, 800);
-  const PortSettings kept = settingsToKeep(given, 10, 20, 1024, 768, false, false);
+  const PortSettings kept = settingsToKeep(given, 10, 20, 1024, 768, false, true);
   EXPECT_EQ(kept.mhz, 20);
-  EXPECT_EQ(kept.width, 1024);
-  EXPECT_EQ(kept.x, 10);
+  EXPECT_EQ(kept.width, 800);
+  EXPECT_EQ(kept.height, 600);
+  EXPECT_FALSE(kept.mute);
+  EXPECT_EQ(kept.x, 10);  // the window was placed by the desktop, not the command line
+  EXPECT_EQ(saveSettings(given, kept), "");
+  const PortSettings next = prepare({"stackrum"}).settings;
+  EXPECT_EQ(next.width, 800);
+  EXPECT_FALSE(next.mute);
+  EXPECT_EQ(next.x, 10);
+  // A size the user chose during the run, or the sound switched, is kept.
+  const PortSettings changed = settingsToKeep(given, 10, 20, 1280, 720, false, false);
+  EXPECT_EQ(changed.width, 1280);
+  EXPECT_EQ(changed.height, 720);
+  EXPECT_FALSE(changed.mute);
+  const PortSettings switched = settingsToKeep(from_file, 10, 20, 800, 600, false, true);
+  EXPECT_TRUE(switched.mute);
+}
+
+TEST_F(DesktopRunTest, OneRunPlaceAndFullScreenAreNotKept) {
+  const DesktopRun given = prepare({"stackrum", "--position", "40,50", "--fullscreen"});
+  const PortSettings kept = settingsToKeep(given, 40, 50, 960, 720, true, false);
+  EXPECT_EQ(kept, PortSettings{});
+  EXPECT_EQ(saveSettings(given, kept), "");
+  EXPECT_EQ(prepare({"stackrum"}).settings, PortSettings{});
 }
 
 TEST_F(DesktopRunTest, ADamagedFileIsReportedUsedAsDefaultsAndNotOverwritten) {

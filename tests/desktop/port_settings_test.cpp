@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 
@@ -34,7 +35,7 @@ TEST(PortSettings, WhatIsWrittenReadsBackTheSame) {
   placed.mhz = 17;
   const fs::path file = scratchFolder() / "new/folder/zelvoria.ini";
   for (const PortSettings& settings : {placed, PortSettings{}}) {
-    writePortSettings(file, settings);
+    writePortSettings(file, readPortSettings(file).settings, settings);
     const SettingsRead read = readPortSettings(file);
     EXPECT_TRUE(read.found);
     EXPECT_TRUE(read.problems.empty()) << read.problems.front();
@@ -105,15 +106,101 @@ TEST(PortSettings, AFolderInPlaceOfTheFileIsAProblemNotACrash) {
   EXPECT_TRUE(read.found);
   ASSERT_EQ(read.problems.size(), 1u);
   EXPECT_EQ(read.settings, PortSettings{});
-  EXPECT_THROW(writePortSettings(dir, PortSettings{}), std::runtime_error);
+  EXPECT_THROW(writePortSettings(dir, PortSettings{}, PortSettings{}), std::runtime_error);
   EXPECT_TRUE(fs::is_directory(dir));
 }
 
 TEST(PortSettings, WritingWhereNoFileCanBeIsAnError) {
   const fs::path dir = scratchFolder();
   writeText(dir / "plain", "a file, not a folder");
-  EXPECT_THROW(writePortSettings(dir / "plain" / "zelvoria.ini", PortSettings{}),
+  EXPECT_THROW(writePortSettings(dir / "plain" / "zelvoria.ini", PortSettings{}, PortSettings{}),
                std::runtime_error);
+}
+
+std::string readText(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// `text` saved over with the window moved to 10,20 and sized 1024x768, and
+// the sound switched off.
+std::string SavedOver(const std::string& text) {
+  const fs::path file = scratchFolder() / "kept.ini";
+  writeText(file, text);
+  const PortSettings from = parsePortSettings(text, "kept.ini").settings;
+  PortSettings to = from;
+  to.x = 10;
+  to.y = 20;
+  to.width = 1024;
+  to.height = 768;
+  to.mute = true;
+  writePortSettings(file, from, to);
+  return readText(file);
+}
+
+TEST(PortSettings, SavingKeepsTheUsersLinesAndChangesOnlyTheValuesThatChanged) {
+  struct Case {
+    std::string text, saved;
+  };
+  const Case cases[] = {
+      // Comments, spelling, spacing and an inline comment stay; a later
+      // line of the same name is the one changed; missing ones are added
+      // to their section, a missing section at the end.
+      {"# mine\n[Window]\n  Width=800   ; my size\nheight = 600\nheight : 700\n\n; sound\n"
+       "[machine]\nmhz = 8\n",
+       "# mine\n[Window]\n  Width=1024   ; my size\nheight = 600\nheight : 768\nx = 10\ny = 20\n"
+       "\n; sound\n[machine]\nmhz = 8\n\n[sound]\nmute = yes\n"},
+      // Line ends as the file has them, and no last line end stays so.
+      {"[window]\r\nwidth = 800\r\nheight = 600\r\nx = 1\r\ny = 2\r\n[sound]\r\nmute = no",
+       "[window]\r\nwidth = 1024\r\nheight = 768\r\nx = 10\r\ny = 20\r\n[sound]\r\n"
+       "mute = yes"},
+      // "[window ]" is another section than "[window]", as the reader takes it.
+      {"[window ]\n",
+       "[window ]\n\n[window]\nwidth = 1024\nheight = 768\nx = 10\ny = 20\n\n[sound]\n"
+       "mute = yes\n"},
+      // An indented line after the header would be read as more of a value
+      // put before it: the values go into a [window] at the end.
+      {"[window]\n# c\n [sound]\nmute = no\n",
+       "[window]\n# c\n [sound]\nmute = yes\n\n[window]\nwidth = 1024\nheight = 768\nx = 10\n"
+       "y = 20\n"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(SavedOver(c.text), c.saved) << c.text;
+}
+
+TEST(PortSettings, ASymlinkedFileIsWrittenThroughTheLink) {
+  const fs::path dir = scratchFolder() / "linked";
+  fs::remove_all(dir);
+  fs::create_directories(dir / "dotfiles");
+  writeText(dir / "dotfiles" / "zelvoria.ini", "# kept in git\n[sound]\nmute = no\n");
+  fs::create_symlink("dotfiles/zelvoria.ini", dir / "zelvoria.ini");
+  PortSettings to;
+  to.mute = true;
+  writePortSettings(dir / "zelvoria.ini", PortSettings{}, to);
+  EXPECT_TRUE(fs::is_symlink(dir / "zelvoria.ini"));
+  EXPECT_EQ(readText(dir / "dotfiles" / "zelvoria.ini"), "# kept in git\n[sound]\nmute = yes\n");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir / "dotfiles"), fs::directory_iterator()), 1);
+}
+
+TEST(PortSettings, AFileLargerThanASettingsFileIsNeitherReadNorRewritten) {
+  const fs::path file = scratchFolder() / "huge.ini";
+  const std::string huge = "[window]\n" + std::string(kMaxSettingsFileBytes, '#') + "\n";
+  writeText(file, huge);
+  const SettingsRead read = readPortSettings(file);
+  ASSERT_EQ(read.problems.size(), 1u);
+  EXPECT_NE(read.problems[0].find("larger than 64 KiB"), std::string::npos) << read.problems[0];
+  PortSettings to;
+  to.mute = true;
+  EXPECT_THROW(writePortSettings(file, PortSettings{}, to), std::runtime_error);
+  EXPECT_EQ(readText(file), huge);
+}
+
+TEST(PortSettings, ALineWithoutAnEqualsSignIsReportedWithItsLine) {
+  for (const char* text :
+       {"[window]\nwidth = 800\n  fullscreen\n", "[window]\nwidth = 800\nfullscreen\n"}) {
+    const SettingsRead read = parsePortSettings(text, "f.ini");
+    ASSERT_EQ(read.problems.size(), 1u) << text;
+    EXPECT_EQ(read.problems[0], "f.ini line 3: not a [section] or a 'name = value' line (no '=')");
+  }
 }
 
 }  // namespace

@@ -66,6 +66,7 @@ class FaultyFile final : public HostFile {
   }
   int size(uint64_t& size_bytes) override { return inner_->size(size_bytes); }
   int truncate(uint64_t size_bytes) override { return inner_->truncate(size_bytes); }
+  int sync() override { return inner_->sync(); }
 
  private:
   std::unique_ptr<HostFile> inner_;
@@ -118,6 +119,9 @@ class FaultyFileSystem final : public HostFileSystem {
   }
   int replaceFile(const std::filesystem::path& from, const std::filesystem::path& to) override {
     return faults_.change_error != 0 ? faults_.change_error : inner_->replaceFile(from, to);
+  }
+  int syncFolder(const std::filesystem::path& folder) override {
+    return inner_->syncFolder(folder);
   }
 
  private:

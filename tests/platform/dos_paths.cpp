@@ -79,17 +79,30 @@ TEST(DosPathsTest, SymbolicLinksOutOfTheDriveAreRefused) {
   drive.put("REAL.TXT", "real");
   std::filesystem::create_symlink("REAL.TXT", drive.root() / "ALIAS.TXT");
   std::filesystem::create_symlink("MISSING.TXT", drive.root() / "DANGLING.TXT");
+  // Links to an outside file and folder that do not exist.
+  std::filesystem::create_symlink(drive.outside() / "elsewhere" / "NONE.TXT",
+                                  drive.root() / "NOLINK.TXT");
+  std::filesystem::create_directory_symlink(drive.outside() / "nowhere", drive.root() / "NODIR");
   Dos dos(drive.root(), "C:\\");
 
   int error = 0;
-  for (const char* name : {"LINK.TXT", "OUTDIR\\SECRET.TXT", "UP\\elsewhere\\SECRET.TXT"}) {
+  for (const char* name : {"LINK.TXT", "OUTDIR\\SECRET.TXT", "UP\\elsewhere\\SECRET.TXT",
+                           "NOLINK.TXT", "NODIR\\SECRET.TXT", "DANGLING.TXT"}) {
     EXPECT_EQ(readThrough(dos, name, &error), "") << name;
     EXPECT_EQ(error, dos_error::kPathNotFound) << name;
   }
-  EXPECT_EQ(dos.changeDir("OUTDIR"), dos_error::kPathNotFound);
-  EXPECT_EQ(dos.changeDir("UP"), dos_error::kPathNotFound);
-  EXPECT_EQ(dos.createText("LINK.TXT").error, dos_error::kPathNotFound);
-  EXPECT_EQ(dos.open("LINK.TXT", 10).error, dos_error::kPathNotFound);
+  // Whether the outside path exists or not, every answer is the same.
+  for (const char* name : {"LINK.TXT", "NOLINK.TXT"}) {
+    EXPECT_EQ(dos.createText(name).error, dos_error::kPathNotFound) << name;
+    EXPECT_EQ(dos.open(name, 10).error, dos_error::kPathNotFound) << name;
+    EXPECT_EQ(dos.remove(name), dos_error::kPathNotFound) << name;
+    EXPECT_EQ(dos.rename(name, "OTHER.TXT"), dos_error::kPathNotFound) << name;
+    SearchBlock one;
+    EXPECT_EQ(dos.findFirst(name, 0x16, one), 18) << name;
+  }
+  for (const char* name : {"OUTDIR", "NODIR", "UP"}) {
+    EXPECT_EQ(dos.changeDir(name), dos_error::kPathNotFound) << name;
+  }
   EXPECT_EQ(drive.bytes("../elsewhere/SECRET.TXT"), "secret");
 
   // A link that stays inside works like the entry it points at.

@@ -4,18 +4,22 @@
 
 #include <cerrno>
 #include <string>
+#include <vector>
 
 #include "platform/dos/dos.h"
 #include "platform/dos/search_block.h"
 #include "tests/platform/dos_faulty_host.h"
 #include "tests/platform/dos_test_drive.h"
+#include "tests/platform/fault_points_host.h"
 
 namespace zelvoria {
 namespace {
 
 using testing::asBytes;
+using testing::FaultRun;
 using testing::FaultyFileSystem;
 using testing::HostFaults;
+using testing::RunAtEveryFault;
 using testing::TestDrive;
 
 class DosWholeWritesTest : public ::testing::Test {
@@ -130,6 +134,65 @@ TEST_F(DosWholeWritesTest, AFileDeletedWhileOpenIsNotBroughtBack) {
   EXPECT_EQ(dos_.readRecord(file.value, 1).value, "DORA    85");
   dos_.close(file.value);
   EXPECT_FALSE(drive_.exists("SCORE.KVT"));
+}
+
+// With the host failing at one call (an error, a short write, a kill before
+// or after it, the flushes included), a record write leaves the old file or
+// the new one, and the old one only with an error said; a rename leaves the
+// file whole under one of its two names.
+TEST(DosFaultPoints, ARecordWriteAndARenameEndOldOrNewAtEveryFault) {
+  const std::string old_bytes = "AAAAAAAAAABBBBBBBBBBCCCCCCCCCC";
+  const std::string new_bytes = "AAAAAAAAAANEW       CCCCCCCCCC";
+  const int writes = RunAtEveryFault([&](FaultRun& run) {
+    TestDrive drive;
+    drive.put("DATA.KVT", old_bytes);
+    int error = 0;
+    {
+      Dos dos(drive.root(), "C:\\", std::move(run.host));
+      const DosResult<int> file = dos.open("DATA.KVT", 10);
+      error = file.ok() ? dos.writeRecord(file.value, 2, "NEW") : file.error;
+    }
+    const std::string bytes = drive.bytes("DATA.KVT");
+    EXPECT_TRUE(bytes == new_bytes || (bytes == old_bytes && error != 0))
+        << run.what << ": " << bytes << " error " << error;
+  });
+  const int renames = RunAtEveryFault([&](FaultRun& run) {
+    TestDrive drive;
+    drive.put("AUTOEXEC.BAT", "old\r\n");
+    int error = 0;
+    {
+      Dos dos(drive.root(), "C:\\", std::move(run.host));
+      error = dos.rename("AUTOEXEC.BAT", "AUTOEXEC.BAC");
+    }
+    const bool moved = drive.exists("AUTOEXEC.BAC");
+    EXPECT_NE(moved, drive.exists("AUTOEXEC.BAT")) << run.what;
+    EXPECT_EQ(drive.bytes(moved ? "AUTOEXEC.BAC" : "AUTOEXEC.BAT"), "old\r\n") << run.what;
+    EXPECT_TRUE(moved || error != 0) << run.what;
+  });
+  EXPECT_GT(writes + renames, 40);
+}
+
+// The order that survives a power cut: the new file is flushed before it
+// takes the old one's name, and the folder after; a rename flushes its folder.
+TEST(DosFaultPoints, ARecordWriteFlushesTheFileBeforeTheRenameAndTheFolderAfter) {
+  TestDrive drive;
+  drive.put("DATA.KVT", "AAAAAAAAAABBBBBBBBBB");
+  FaultRun run = testing::MakeFaultRun({}, "");
+  {
+    Dos dos(drive.root(), "C:\\", std::move(run.host));
+    const DosResult<int> file = dos.open("DATA.KVT", 10);
+    ASSERT_TRUE(file.ok());
+    ASSERT_EQ(dos.writeRecord(file.value, 1, "NEW"), 0);
+    ASSERT_EQ(dos.rename("DATA.KVT", "DATA.OLD"), 0);
+  }
+  std::vector<std::string> flushes_and_renames;
+  for (const std::string& call : run.gate->trace()) {
+    if (call == "sync" || call == "syncFolder" || call == "replaceFile" || call == "rename") {
+      flushes_and_renames.push_back(call);
+    }
+  }
+  EXPECT_EQ(flushes_and_renames, (std::vector<std::string>{"sync", "replaceFile", "syncFolder",
+                                                           "rename", "syncFolder"}));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "slots/reels.h"
 #include "slots/start_and_end.h"
 #include "slots/totals.h"
+#include "tests/platform/dos_faulty_host.h"
 #include "tests/platform/rated_machine.h"
 #include "tests/slots/pcx_fixture.h"
 #include "tests/slots/slots_harness.h"
@@ -17,6 +18,8 @@
 namespace zelvoria {
 namespace {
 
+using testing::FaultyFileSystem;
+using testing::HostFaults;
 using testing::SlotOptions;
 using testing::SlotRun;
 using testing::SoundDevices;
@@ -148,9 +151,35 @@ TEST(StartUp, AUsersPictureWinsOverTheSuitesAndAMissingBackgroundEndsTheGame) {
   EXPECT_EQ(run.pixel(102, 91), 15);
   EXPECT_EQ(run.pixel(100, 91), 0);
 
-  SlotRun bare;
+  // Without the background the game says so, and ends with a failure
+  // once a key is pressed.
+  SlotRun bare(SlotOptions{"wait 1\n"});
   CorrazoGame& lost = bare.game(SuitePictureReader{});
-  EXPECT_EQ(bare.run([&] { SlotStartUp(lost); }), StopReason::kProgramEnd);
+  EXPECT_EQ(bare.run([&] { SlotStartUp(lost); }), StopReason::kScriptDone);
+  EXPECT_TRUE(bare.showsText("Cannot read corrazo.kvt", 203, 160, 15, 5));
+  EXPECT_TRUE(bare.showsText("Press any key", 243, 182, 14, 5));
+  SlotRun keyed(SlotOptions{"wait 1\nkey Enter\n"});
+  CorrazoGame& ended = keyed.game(SuitePictureReader{});
+  EXPECT_EQ(keyed.run([&] { SlotStartUp(ended); }), StopReason::kProgramFailed);
+}
+
+TEST(StartUp, ADiskTooFullForTheBackgroundSaysSoAndEndsWithAFailure) {
+  HostFaults faults;
+  faults.space_left_bytes = 20000;  // the symbols fit, the background does not
+  const auto full_disk = [&] { return std::make_unique<FaultyFileSystem>(faults); };
+  SlotRun run(SlotOptions{"wait 1\n"});
+  run.useDriveFiles(full_disk);
+  CorrazoGame& game = run.game();
+  EXPECT_EQ(run.run([&] { SlotStartUp(game); }), StopReason::kScriptDone);
+  EXPECT_TRUE(run.showsText("Cannot copy corrazo.kvt", 203, 160, 15, 5));
+  EXPECT_FALSE(run.drive().exists("CORRAZO.KVT"));
+  EXPECT_FALSE(run.drive().exists("CORRAZO.$$$"));
+
+  faults.space_left_bytes = 20000;
+  SlotRun keyed(SlotOptions{"wait 1\nkey Enter\n"});
+  keyed.useDriveFiles(full_disk);
+  CorrazoGame& ended = keyed.game();
+  EXPECT_EQ(keyed.run([&] { SlotStartUp(ended); }), StopReason::kProgramFailed);
 }
 
 TEST(StartUp, MissingSymbolPicturesLeaveTheirWindowsClear) {

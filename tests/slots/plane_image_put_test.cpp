@@ -231,12 +231,13 @@ TEST(Background, ASmallerPictureDrawsOnlyItsOwnBytes) {
   }
 }
 
-TEST(Background, AMissingOrForeignFileEndsTheProgram) {
+TEST(Background, AMissingOrForeignFileEndsTheProgramWithAFailure) {
   for (const char* bytes : {"", "\x0B"}) {
-    SlotRun run;
+    SlotRun run(testing::SlotOptions{"key Enter\n"});
     if (*bytes != '\0') run.drive().put("corrazo.kvt", std::string(bytes) + std::string(200, '\0'));
     run.graphics();
-    EXPECT_EQ(run.run([&] { ShowBackground(run.game(), "corrazo.kvt"); }), StopReason::kProgramEnd);
+    EXPECT_EQ(run.run([&] { ShowBackground(run.game(), "corrazo.kvt"); }),
+              StopReason::kProgramFailed);
   }
 }
 

@@ -22,6 +22,7 @@
 #include "platform/sound/sound.h"
 #include "platform/video/display.h"
 #include "platform/video/ega.h"
+#include "platform/video/glyph_sets.h"
 #include "slots/corrazo_game.h"
 #include "slots/suite_pictures.h"
 #include "tests/platform/dos_test_drive.h"
@@ -69,6 +70,10 @@ class SlotRun {
       : options_(std::move(options)), host_(Settings(options_)) {}
 
   TestDrive& drive() { return drive_; }
+  // The host files behind drive C: (a failing disk), set before game().
+  void useDriveFiles(std::function<std::unique_ptr<HostFileSystem>()> files) {
+    drive_c_files_ = std::move(files);
+  }
   // Builds the machine and the game; the drive may be prepared before.
   CorrazoGame& game(SuitePictureReader pictures = BuiltPictures()) {
     if (!game_) {
@@ -77,6 +82,7 @@ class SlotRun {
       config.start_seconds = options_.start_seconds;
       config.mhz = options_.mhz;
       config.mouse = options_.mouse;
+      config.drive_c_files = drive_c_files_;
       machine_ = std::make_unique<Machine>(host_, config);
       machine_->sound().setLog([this](const std::string& line) {
         const std::size_t space = line.find(' ');
@@ -131,6 +137,23 @@ class SlotRun {
   }
   std::vector<uint8_t> screen(int page = 0) { return area(0, 0, 639, 349, page); }
 
+  // True when page 0 shows `text` at (x, y) in the 8 x 14 set, in
+  // `colour` on `background`.
+  bool showsText(std::string_view text, int x, int y, int colour, int background) {
+    const std::span<const uint8_t> glyphs = glyphs8x14();
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      const auto c = static_cast<unsigned char>(text[i]);
+      for (int row = 0; row < 14; ++row) {
+        const uint8_t bits = glyphs[static_cast<std::size_t>(c * 14 + row)];
+        for (int bit = 0; bit < 8; ++bit) {
+          const int expected = (bits & (0x80 >> bit)) ? colour : background;
+          if (pixel(x + 8 * static_cast<int>(i) + bit, y + row) != expected) return false;
+        }
+      }
+    }
+    return true;
+  }
+
   // Speaker tones played as "freq ticks".
   std::vector<std::string> tones() const {
     std::vector<std::string> out;
@@ -151,6 +174,7 @@ class SlotRun {
   }
 
   SlotOptions options_;
+  std::function<std::unique_ptr<HostFileSystem>()> drive_c_files_;
   TestDrive drive_;
   HeadlessHost host_;
   std::unique_ptr<Machine> machine_;

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <map>
+#include <set>
 
 #include "platform/dos/dos.h"
 #include "slots/high_score_file.h"
@@ -11,12 +12,15 @@
 #include "slots/suite_pictures.h"
 #include "tests/platform/dos_faulty_host.h"
 #include "tests/platform/dos_test_drive.h"
+#include "tests/platform/fault_points_host.h"
 
 namespace zelvoria {
 namespace {
 
+using testing::FaultRun;
 using testing::FaultyFileSystem;
 using testing::HostFaults;
+using testing::RunAtEveryFault;
 using testing::TestDrive;
 
 SuitePictureReader FromMap(std::map<std::string, std::string> files) {
@@ -38,21 +42,63 @@ class SuitePictures : public ::testing::Test {
 };
 
 TEST_F(SuitePictures, MissingNamesAreCopiedAndTheUsersFilesWin) {
-  drive_.put("GAME/bar.PCC", "mine");
+  const std::string mine(128, 'm');  // as long as a picture header
+  drive_.put("GAME/bar.PCC", mine);
   drive_.folder("GAME/LEMON.PCC");  // a folder of that name is left alone
   const std::string_view names[] = {"plum.pcc", "Bar.pcc", "Lemon.pcc", "Coin.pcc"};
+  const std::string plum(200, 'P');
   const auto result = ProvideSuitePictures(
-      dos_, FromMap({{"plum.pcc", "PLUM"}, {"Bar.pcc", "BAR"}, {"Lemon.pcc", "LEMON"}}), names);
+      dos_, FromMap({{"plum.pcc", plum}, {"Bar.pcc", "BAR"}, {"Lemon.pcc", "LEMON"}}), names);
   using P = PictureProvision;
   EXPECT_EQ(result, (std::vector<P>{P::kCopied, P::kPresent, P::kPresent, P::kNoSource}));
-  EXPECT_EQ(drive_.bytes("GAME/PLUM.PCC"), "PLUM");
-  EXPECT_EQ(drive_.bytes("GAME/bar.PCC"), "mine");
+  EXPECT_EQ(drive_.bytes("GAME/PLUM.PCC"), plum);
+  EXPECT_EQ(drive_.bytes("GAME/bar.PCC"), mine);
   EXPECT_FALSE(drive_.exists("GAME/COIN.PCC"));
   EXPECT_FALSE(drive_.exists("PLUM.PCC"));  // only the start-up folder
   // A second start copies nothing.
   const auto again = ProvideSuitePictures(dos_, FromMap({{"plum.pcc", "NEW"}}), names);
   EXPECT_EQ(again[0], P::kPresent);
-  EXPECT_EQ(drive_.bytes("GAME/PLUM.PCC"), "PLUM");
+  EXPECT_EQ(drive_.bytes("GAME/PLUM.PCC"), plum);
+}
+
+TEST_F(SuitePictures, AFileTooShortToBeAPictureIsReplaced) {
+  drive_.put("GAME/corrazo.kvt", "");
+  drive_.put("GAME/COIN.PCC", std::string(127, 'c'));
+  const std::string_view names[] = {"corrazo.kvt", "Coin.pcc"};
+  const std::string picture(3000, 'p');
+  const auto result =
+      ProvideSuitePictures(dos_, FromMap({{"corrazo.kvt", picture}, {"Coin.pcc", picture}}), names);
+  EXPECT_EQ(result, (std::vector<PictureProvision>(2, PictureProvision::kCopied)));
+  EXPECT_EQ(drive_.bytes("GAME/CORRAZO.KVT"), picture);
+  EXPECT_EQ(drive_.bytes("GAME/COIN.PCC"), picture);
+  EXPECT_EQ(drive_.hostNames("GAME"), (std::set<std::string>{"CORRAZO.KVT", "COIN.PCC"}));
+}
+
+// The first start's copy with the host failing at one call: the picture's
+// name holds the whole picture or nothing (never an empty or cut file), a
+// copy that did not happen is told, and the next start copies it.
+TEST(SuitePictureFaults, ThePictureIsWholeOrMissingAtEveryFault) {
+  const std::string picture(3000, 'p');
+  const std::string_view names[] = {"corrazo.kvt"};
+  const int runs = RunAtEveryFault([&](FaultRun& run) {
+    TestDrive drive;
+    PictureProvision provided;
+    {
+      Dos dos(drive.root(), "C:\\", std::move(run.host));
+      provided = ProvideSuitePictures(dos, FromMap({{"corrazo.kvt", picture}}), names)[0];
+    }
+    const bool whole = drive.exists("CORRAZO.KVT") && drive.bytes("CORRAZO.KVT") == picture;
+    EXPECT_TRUE(whole || !drive.exists("CORRAZO.KVT")) << run.what;
+    // Never called copied when it is not there whole (a drive failing at
+    // the first look is left alone: the picture then fails to load, which
+    // the game says).
+    EXPECT_TRUE(whole || provided != PictureProvision::kCopied) << run.what;
+    Dos again(drive.root(), "C:\\");
+    ProvideSuitePictures(again, FromMap({{"corrazo.kvt", picture}}), names);
+    EXPECT_EQ(drive.bytes("CORRAZO.KVT"), picture) << run.what;
+    EXPECT_EQ(drive.hostNames().count("CORRAZO.$$$"), 0u) << run.what;
+  });
+  EXPECT_GT(runs, 20);
 }
 
 TEST_F(SuitePictures, NoReaderOrAnOversizedPictureCopiesNothing) {

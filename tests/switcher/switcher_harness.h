@@ -63,6 +63,7 @@ class RenameFailingFileSystem final : public HostFileSystem {
   int replaceFile(const std::filesystem::path& from, const std::filesystem::path& to) override {
     return inner_->replaceFile(from, to);
   }
+  int syncFolder(const std::filesystem::path& f) override { return inner_->syncFolder(f); }
 
  private:
   std::unique_ptr<HostFileSystem> inner_;
