@@ -147,9 +147,9 @@ TEST(PortSettings, SavingKeepsTheUsersLinesAndChangesOnlyTheValuesThatChanged) {
       // line of the same name is the one changed; missing ones are added
       // to their section, a missing section at the end.
       {"# mine\n[Window]\n  Width=800   ; my size\nheight = 600\nheight : 700\n\n; sound\n"
-       "[machine]\nmhz = 8\n",
+       "[machine]\nmhz = 20\n",
        "# mine\n[Window]\n  Width=1024   ; my size\nheight = 600\nheight : 768\nx = 10\ny = 20\n"
-       "\n; sound\n[machine]\nmhz = 8\n\n[sound]\nmute = yes\n"},
+       "\n; sound\n[machine]\nmhz = 20\n\n[sound]\nmute = yes\n"},
       // Line ends as the file has them, and no last line end stays so.
       {"[window]\r\nwidth = 800\r\nheight = 600\r\nx = 1\r\ny = 2\r\n[sound]\r\nmute = no",
        "[window]\r\nwidth = 1024\r\nheight = 768\r\nx = 10\r\ny = 20\r\n[sound]\r\n"
