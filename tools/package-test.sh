@@ -8,8 +8,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 here=$(pwd)
-build=${BUILD_DIR:-build}
-cmake -S . -B "$build" >/dev/null
+source tools/configure-build.sh
 timeout 1200 cmake --build "$build" -j"$(nproc)"
 rm -f "$build"/zelvoria_*.deb
 (cd "$build" && timeout 600 cpack -G DEB >cpack.log 2>&1) || {
