@@ -45,7 +45,11 @@ int LaunchInWindow(std::string_view name, const std::vector<std::string>& args) 
   }
   const LaunchOptions& options = run.options;
   if (options.help) {
-    std::cout << launchUsage() << portUsage();
+    std::cout << launchUsage(name) << portUsage();
+    return 0;
+  }
+  if (options.version) {
+    std::cout << versionText(name);
     return 0;
   }
   for (const std::string& message : run.messages) complain(name, message);

@@ -52,6 +52,10 @@ int main(int argc, char** argv) {
     std::cout << runUsage();
     return 0;
   }
+  if (options.version) {
+    std::cout << versionText(kName);
+    return 0;
+  }
 
   HeadlessSettings settings;
   settings.limit_seconds = options.limit_seconds;
