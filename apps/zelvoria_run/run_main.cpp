@@ -89,6 +89,9 @@ int main(int argc, char** argv) {
       }
     } catch (const MachineStop& stop) {
       thrown = stop.reason;
+    } catch (const ProgramCannotStart& failure) {
+      complain(failure.what());
+      return kExitCannotStart;
     }
     if (options.sound_log && !sound_log.flush()) {
       complain("cannot write " + options.sound_log->string());

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "platform/sdl/display_probe.h"
 #include "platform/sdl/integer_layout.h"
 
 namespace zelvoria {
@@ -17,13 +18,23 @@ namespace {
 }  // namespace
 
 SdlHost::SdlHost(SdlHostSettings settings) : settings_(settings) {
+  if (const auto missing = missingDisplay(processEnvironmentReader())) {
+    throw std::runtime_error(*missing);
+  }
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) fail("SDL_Init");
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if ((asked == nullptr || *asked == '\0') && driver != nullptr && isUnseenVideoDriver(driver)) {
+    SDL_Quit();
+    throw std::runtime_error(std::string("no display to open a window on (SDL found only its ") +
+                             driver + " driver)");
+  }
   int start_x = SDL_WINDOWPOS_CENTERED;
   int start_y = SDL_WINDOWPOS_CENTERED;
   startPlace(settings, start_x, start_y);
-  window_ = SDL_CreateWindow(settings.title.c_str(), start_x, start_y, settings.window_width,
-                             settings.window_height,
-                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  window_ =
+      SDL_CreateWindow(settings.title.c_str(), start_x, start_y, settings.window_width,
+                       settings.window_height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window_) {
     SDL_Quit();
     fail("SDL_CreateWindow");
