@@ -36,7 +36,7 @@ void RequireSlotBackground(Machine& machine, const SuitePictureReader& pictures,
       data.empty() ? "there is no share/zelvoria beside the program's folder"
                    : "the suite's data folder " + (data / "slots").string() + " lacks it";
   throw ProgramCannotStart("corrazo cannot start: its picture " + std::string(kSlotBackground) +
-                           " is not in " + dos.currentDir() + " and " + where);
+                           " is not in C:\\" + dos.currentDir() + " and " + where);
 }
 
 }  // namespace
