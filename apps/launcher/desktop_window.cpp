@@ -38,7 +38,7 @@ SdlHostSettings windowSettingsFor(const DesktopRun& run, const EnvironmentLookup
   return window;
 }
 
-std::string keepWindowSettings(const DesktopRun& run, const SdlHost& host) {
+std::string keepWindowSettings(const DesktopRun& run, SdlHost& host) {
   const WindowPlace place = host.windowPlace();
   return saveSettings(run, settingsToKeep(run, place.x, place.y, place.width, place.height,
                                           place.fullscreen, host.muted()));

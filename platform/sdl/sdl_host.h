@@ -81,7 +81,9 @@ class SdlHost final : public Host {
   // What the window shows now, as 0xAARRGGBB in output pixels.
   std::vector<uint32_t> readOutputPixels(int& width, int& height);
 
-  WindowPlace windowPlace() const;
+  // Kept as the corner of the window's frame, where a window manager puts a
+  // new window of that place.
+  WindowPlace windowPlace();
   bool muted() const { return muted_; }
   void setMuted(bool muted);
   // Shows `text` after the title for `seconds`.

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# check-window-place.sh ZELVORIA: under Xvfb with a window manager that
+# frames its windows (openbox), a window left at a place opens there again:
+# two starts after one with --position keep the same place in the settings.
+# Skipped (77) where Xvfb or openbox is missing.
+set -uo pipefail
+zelvoria=$1
+command -v Xvfb >/dev/null && command -v openbox >/dev/null || exit 77
+scratch=$(mktemp -d)
+display=:$((200 + RANDOM % 700))
+cleanup() {
+  kill "$wm" "$server" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+mkdir -p "$scratch/drive" "$scratch/home"
+export XDG_DATA_HOME=$scratch/home XDG_CONFIG_HOME=$scratch/home XDG_RUNTIME_DIR=$scratch
+export SDL_AUDIODRIVER=dummy
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+server=$!
+for _ in $(seq 50); do DISPLAY=$display xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+DISPLAY=$display openbox >/dev/null 2>&1 &
+wm=$!
+sleep 0.5
+
+# place ARGS...: starts the start menu, lets the window settle, closes it as
+# the desktop would (SDL takes SIGTERM as a close) and prints the kept x,y.
+place() {
+  DISPLAY=$display "$zelvoria" --c "$scratch/drive" "$@" >/dev/null 2>&1 &
+  local run=$!
+  sleep 0.8
+  kill -TERM "$run"
+  wait "$run"
+  sed -n 's/^ *\([xy]\) *= *\(-\?[0-9]*\).*/\2/p' "$scratch/home/zelvoria/zelvoria.ini" | paste -sd,
+}
+first=$(place --position 52,100)
+[ "$first" = "52,100" ] || {
+  echo "FAIL: started at 52,100, the settings keep $first"
+  exit 1
+}
+for start in 2 3; do
+  now=$(place)
+  [ "$now" = "$first" ] || {
+    echo "FAIL: start $start kept $now, not $first"
+    exit 1
+  }
+done
+echo "the window stays at $first over three starts"
