@@ -39,15 +39,11 @@ SdlHost::SdlHost(SdlHostSettings settings) : settings_(settings) {
     SDL_Quit();
     fail("SDL_CreateWindow");
   }
-  renderer_ =
-      SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
-  if (!renderer_) {
+  if (!createRenderer()) {
     SDL_DestroyWindow(window_);
     SDL_Quit();
     fail("SDL_CreateRenderer");
   }
-  targets_supported_ = SDL_RenderTargetSupported(renderer_) == SDL_TRUE;
   argb_.assign(static_cast<std::size_t>(kScreenWidth) * kScreenHeight, 0xFF000000u);
   createTextures();
   applyDesktopSettings();
@@ -129,83 +125,6 @@ double SdlHost::now() const {
   return static_cast<double>(SDL_GetPerformanceCounter() - counter_start_) * counter_period_s_;
 }
 
-void SdlHost::createTextures() {
-  picture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                               kScreenWidth, kScreenHeight);
-  if (!picture_) fail("SDL_CreateTexture");
-  SDL_SetTextureScaleMode(picture_, SDL_ScaleModeNearest);
-  SDL_UpdateTexture(picture_, nullptr, argb_.data(), kScreenWidth * 4);
-}
-
-void SdlHost::present(const Frame& frame) {
-  shown_frame_ = frame;
-  std::array<uint8_t, kScreenWidth* kScreenHeight> pixels = frame.pixels;
-  compositePointer(frame.pointer, pixels);
-  for (std::size_t i = 0; i < pixels.size(); ++i) {
-    argb_[i] = 0xFF000000u | (frame.palette[pixels[i] & 0x0F] & 0xFFFFFFu);
-  }
-  void* texels = nullptr;
-  int pitch = 0;
-  if (SDL_LockTexture(picture_, nullptr, &texels, &pitch) == 0) {
-    for (int y = 0; y < kScreenHeight; ++y) {
-      std::memcpy(static_cast<uint8_t*>(texels) + static_cast<std::size_t>(y) * pitch,
-                  argb_.data() + static_cast<std::size_t>(y) * kScreenWidth, kScreenWidth * 4);
-    }
-    SDL_UnlockTexture(picture_);
-  }
-  has_picture_ = true;
-  redraw();
-}
-
-void SdlHost::drawPicture() {
-  int out_w = 0;
-  int out_h = 0;
-  SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
-  const PictureLayout layout = layoutPictureFor(settings_.integer_scaling, out_w, out_h);
-  const SDL_Rect target{layout.target.x, layout.target.y, layout.target.w, layout.target.h};
-  SDL_Texture* source = picture_;
-  if (!layout.integer && targets_supported_) {
-    const int w = layout.factor_x * kScreenWidth;
-    const int h = layout.factor_y * kScreenHeight;
-    if (!intermediate_ || w != intermediate_w_ || h != intermediate_h_) {
-      if (intermediate_) SDL_DestroyTexture(intermediate_);
-      intermediate_ =
-          SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-      intermediate_w_ = w;
-      intermediate_h_ = h;
-      if (intermediate_) SDL_SetTextureScaleMode(intermediate_, SDL_ScaleModeLinear);
-    }
-    if (intermediate_ && SDL_SetRenderTarget(renderer_, intermediate_) == 0) {
-      SDL_RenderCopy(renderer_, picture_, nullptr, nullptr);
-      source = intermediate_;
-    }
-    SDL_SetRenderTarget(renderer_, nullptr);
-  }
-  if (source == picture_) {
-    // Whole factors fill the target exactly, or there is no way to render
-    // into a texture: one pass.
-    SDL_SetTextureScaleMode(picture_, layout.integer ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-  }
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  SDL_RenderCopy(renderer_, source, nullptr, &target);
-  SDL_SetTextureScaleMode(picture_, SDL_ScaleModeNearest);
-}
-
-void SdlHost::redraw() {
-  drawPicture();
-  SDL_RenderPresent(renderer_);
-}
-
-std::vector<uint32_t> SdlHost::readOutputPixels(int& width, int& height) {
-  SDL_GetRendererOutputSize(renderer_, &width, &height);
-  std::vector<uint32_t> pixels(static_cast<std::size_t>(width) * height);
-  drawPicture();
-  SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4);
-  SDL_RenderPresent(renderer_);
-  return pixels;
-}
-
 void SdlHost::updateGeometry() {
   int window_w = 0;
   int window_h = 0;
@@ -245,6 +164,8 @@ void SdlHost::handleEvent(const SDL_Event& event) {
       }
       return;
     case SDL_RENDER_TARGETS_RESET:
+      // The enlargement's texture lost what it held.
+      stale_rows_ = kAllRows;
       redraw();
       return;
     case SDL_RENDER_DEVICE_RESET:

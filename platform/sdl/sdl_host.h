@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/host.h"
+#include "platform/sdl/changed_rows.h"
 #include "platform/sdl/sdl_input.h"
 
 namespace zelvoria {
@@ -78,6 +79,9 @@ class SdlHost final : public Host {
   bool fullscreen() const;
   void toggleFullscreen();
 
+  // The SDL renderer the window draws with ("software", "opengl", ...).
+  const std::string& rendererName() const { return renderer_name_; }
+
   // What the window shows now, as 0xAARRGGBB in output pixels.
   std::vector<uint32_t> readOutputPixels(int& width, int& height);
 
@@ -98,7 +102,10 @@ class SdlHost final : public Host {
   void handleEvent(const SDL_Event& event);
   void waitForEvent(double seconds);
   void updateGeometry();
+  // sdl_host_picture.cpp
+  bool createRenderer();
   void createTextures();
+  bool updateEnlargement(const PictureLayout& layout);
   void drawPicture();
   void redraw();
   static void SDLCALL audioCallback(void* user, Uint8* stream, int length);
@@ -117,7 +124,11 @@ class SdlHost final : public Host {
   int intermediate_w_ = 0;
   int intermediate_h_ = 0;
   bool targets_supported_ = false;
-  std::vector<uint32_t> argb_;  // the last picture as uploaded
+  std::string renderer_name_;
+  std::vector<uint32_t> argb_;     // the last picture as uploaded
+  ScreenPixels uploaded_{};        // its colour numbers, pointer included
+  ScreenPixels composed_{};        // the picture being presented
+  RowSpan stale_rows_ = kAllRows;  // rows the whole-factor enlargement lacks
   bool has_picture_ = false;
   SdlInputTranslator translator_;
   std::vector<InputEvent> events_;
