@@ -21,6 +21,7 @@ SdlHost::SdlHost(SdlHostSettings settings) : settings_(settings) {
   if (const auto missing = missingDisplay(processEnvironmentReader())) {
     throw std::runtime_error(*missing);
   }
+  nameWindowClass(settings);
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) fail("SDL_Init");
   const char* asked = SDL_getenv("SDL_VIDEODRIVER");
   const char* driver = SDL_GetCurrentVideoDriver();

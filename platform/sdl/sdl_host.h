@@ -34,6 +34,12 @@ struct SdlHostSettings {
   // Called on the screenshot key with the shown picture (no pointer); gives
   // the message the title shows for a while.
   std::function<std::string(const Frame&)> on_screenshot;
+  // The window's class (X11 WM_CLASS, Wayland app id), which desktops match
+  // with the menu entry's StartupWMClass; empty: SDL's own.
+  std::string window_class;
+  // The window's icon, square, 0xAARRGGBB; empty: none.
+  std::vector<uint32_t> icon;
+  int icon_side = 0;
   // The title for a program the machine starts; without it the title stays.
   std::function<std::string(std::string_view program)> title_for;
 };
@@ -111,6 +117,8 @@ class SdlHost final : public Host {
   static void SDLCALL audioCallback(void* user, Uint8* stream, int length);
   // sdl_host_desktop.cpp
   static void startPlace(const SdlHostSettings& settings, int& x, int& y);
+  static void nameWindowClass(const SdlHostSettings& settings);
+  void applyIcon();
   void applyDesktopSettings();
   bool handleWindowKey(const SDL_KeyboardEvent& key);
   void noteWindowPlace();

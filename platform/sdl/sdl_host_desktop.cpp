@@ -28,7 +28,25 @@ void SdlHost::startPlace(const SdlHostSettings& settings, int& x, int& y) {
   }
 }
 
+void SdlHost::nameWindowClass(const SdlHostSettings& settings) {
+  if (settings.window_class.empty()) return;
+  // Read by SDL when it makes the window.
+  SDL_setenv("SDL_VIDEO_X11_WMCLASS", settings.window_class.c_str(), 1);
+  SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", settings.window_class.c_str(), 1);
+}
+
+void SdlHost::applyIcon() {
+  const int side = settings_.icon_side;
+  if (side <= 0 || settings_.icon.size() != static_cast<std::size_t>(side) * side) return;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(settings_.icon.data(), side, side, 32,
+                                                            side * 4, SDL_PIXELFORMAT_ARGB8888);
+  if (!surface) return;
+  SDL_SetWindowIcon(window_, surface);
+  SDL_FreeSurface(surface);
+}
+
 void SdlHost::applyDesktopSettings() {
+  applyIcon();
   setMuted(settings_.muted);
   noteWindowPlace();
   if (settings_.fullscreen) SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
