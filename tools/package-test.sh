@@ -29,6 +29,14 @@ for library in libsdl2 libpng16 libinih libc6 libstdc++6; do
   grep -q "$library" <<<"$depends" || fail "the package does not depend on $library"
 done
 
+# Debian's own checker: every tag it reports fails the test.
+if command -v lintian >/dev/null; then
+  tags=$(lintian --tag-display-limit 0 --allow-root "$deb" 2>&1 | grep -E '^[EWI]: ' || true)
+  [ -z "$tags" ] || fail "lintian reports: $tags"
+else
+  fail "lintian is not installed (tools/install-deps.sh installs it)"
+fi
+
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 dpkg-deb -x "$deb" "$scratch/root"
