@@ -36,12 +36,15 @@ for entry in "$entries"/*.desktop; do
   run=$!
   window=""
   for _ in $(seq 50); do
-    window=$(DISPLAY=$display xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -o '0x[0-9a-f]*' | head -1)
-    [ -z "$window" ] && window=$(DISPLAY=$display xwininfo -root -children 2>/dev/null |
-      awk '/Zelvoria/ {print $1; exit}')
-    # The icon comes a moment after the window.
-    [ -n "$window" ] && DISPLAY=$display xprop -id "$window" _NET_WM_ICON 2>/dev/null |
-      grep -q 'Icon (' && break
+    # This run's window (a window of the run before may linger a moment),
+    # once it has its icon, which comes a moment after the window.
+    for id in $(DISPLAY=$display xwininfo -root -children 2>/dev/null | awk '/Zelvoria/ {print $1}'); do
+      # (grep -q on a pipe would cut xprop short, which pipefail counts.)
+      [[ "$(DISPLAY=$display xprop -id "$id" _NET_WM_PID 2>/dev/null)" == *"= $run" ]] || continue
+      [[ "$(DISPLAY=$display xprop -id "$id" _NET_WM_ICON 2>/dev/null)" == *"Icon ("* ]] || continue
+      window=$id
+    done
+    [ -n "$window" ] && break
     sleep 0.1
   done
   if [ -z "$window" ]; then
@@ -49,7 +52,7 @@ for entry in "$entries"/*.desktop; do
   else
     class=$(DISPLAY=$display xprop -id "$window" WM_CLASS)
     grep -q "\"$want\"" <<<"$class" || fail "$exec_line: WM_CLASS is $class, the entry says $want"
-    DISPLAY=$display xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (64 x 64)' ||
+    [[ "$(DISPLAY=$display xprop -id "$window" _NET_WM_ICON)" == *"Icon (64 x 64)"* ]] ||
       fail "$exec_line: the window has no 64 x 64 icon"
   fi
   kill -TERM "$run"
