@@ -22,15 +22,26 @@ server=$!
 for _ in $(seq 50); do DISPLAY=$display xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 DISPLAY=$display openbox >/dev/null 2>&1 &
 wm=$!
-sleep 0.5
+# The window manager is up once it names itself on the root window.
+for _ in $(seq 100); do
+  [[ "$(DISPLAY=$display xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null)" == *"window id"* ]] && break
+  sleep 0.1
+done
 
-# place ARGS...: starts the start menu, lets the window settle, closes it as
-# the desktop would (SDL takes SIGTERM as a close) and prints the kept x,y.
+# place ARGS...: starts the start menu, waits until the window manager has
+# framed its window, closes it as the desktop would (SDL takes SIGTERM as a
+# close) and prints the kept x,y.
 place() {
-  DISPLAY=$display "$zelvoria" --c "$scratch/drive" "$@" >/dev/null 2>&1 &
-  local run=$!
-  sleep 0.8
-  kill -TERM "$run"
+  DISPLAY=$display timeout -s KILL 30 "$zelvoria" --c "$scratch/drive" "$@" >/dev/null 2>&1 &
+  local run=$! id
+  for _ in $(seq 100); do
+    id=$(DISPLAY=$display xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -o '0x[0-9a-f]*' | head -1)
+    [ -n "$id" ] && [[ "$(DISPLAY=$display xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null)" == *=* ]] &&
+      break
+    sleep 0.1
+  done
+  sleep 0.3
+  kill -TERM "$run" 2>/dev/null
   wait "$run"
   sed -n 's/^ *\([xy]\) *= *\(-\?[0-9]*\).*/\2/p' "$scratch/home/zelvoria/zelvoria.ini" | paste -sd,
 }
