@@ -52,6 +52,8 @@ SdlHost::SdlHost(SdlHostSettings settings) : settings_(settings) {
   // The programs draw their own pointer.
   SDL_ShowCursor(SDL_DISABLE);
   SDL_StartTextInput();
+  // A gamepad is welcome, never needed.
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) gamepad_.openAll();
   counter_start_ = SDL_GetPerformanceCounter();
   counter_period_s_ = 1.0 / static_cast<double>(SDL_GetPerformanceFrequency());
   if (settings.audio) openAudio(settings);
@@ -59,6 +61,7 @@ SdlHost::SdlHost(SdlHostSettings settings) : settings_(settings) {
 }
 
 SdlHost::~SdlHost() {
+  gamepad_.closeAll();
   if (audio_device_) SDL_CloseAudioDevice(audio_device_);
   if (intermediate_) SDL_DestroyTexture(intermediate_);
   if (picture_) SDL_DestroyTexture(picture_);
@@ -184,6 +187,7 @@ void SdlHost::handleEvent(const SDL_Event& event) {
       break;
   }
   translator_.translate(event, events_);
+  gamepad_.translate(event, events_);
 }
 
 void SdlHost::pumpEvents() {

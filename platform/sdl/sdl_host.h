@@ -14,6 +14,7 @@
 
 #include "platform/host.h"
 #include "platform/sdl/changed_rows.h"
+#include "platform/sdl/sdl_gamepad.h"
 #include "platform/sdl/sdl_input.h"
 
 namespace zelvoria {
@@ -75,6 +76,9 @@ class SdlHost final : public Host {
   // Flashes the window until it has the focus; nothing when it has it.
   void requestAttention() override;
   void programStarted(std::string_view name) override;
+
+  // Game controllers open now.
+  int gamepadCount() const { return gamepad_.openCount(); }
 
   // The sound device's buffer as obtained (0 without a device) and the
   // latency one buffer adds.
@@ -139,6 +143,7 @@ class SdlHost final : public Host {
   RowSpan stale_rows_ = kAllRows;  // rows the whole-factor enlargement lacks
   bool has_picture_ = false;
   SdlInputTranslator translator_;
+  GamepadInput gamepad_;
   std::vector<InputEvent> events_;
   bool closed_ = false;
   uint64_t counter_start_ = 0;
