@@ -8,20 +8,7 @@ zelvoria=$1
 entries=$2
 command -v Xvfb >/dev/null && command -v xprop >/dev/null || exit 77
 compgen -G "$entries/*.desktop" >/dev/null || exit 77
-scratch=$(mktemp -d)
-display=:$((200 + RANDOM % 700))
-cleanup() {
-  kill "$server" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
-mkdir -p "$scratch/drive" "$scratch/home"
-export XDG_DATA_HOME=$scratch/home XDG_CONFIG_HOME=$scratch/home XDG_RUNTIME_DIR=$scratch
-export SDL_AUDIODRIVER=dummy
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-server=$!
-for _ in $(seq 50); do DISPLAY=$display xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+source "$(dirname "$0")/window-session.sh"
 failed=0
 fail() {
   echo "FAIL: $*"

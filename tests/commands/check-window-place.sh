@@ -6,22 +6,9 @@
 set -uo pipefail
 zelvoria=$1
 command -v Xvfb >/dev/null && command -v openbox >/dev/null || exit 77
-scratch=$(mktemp -d)
-display=:$((200 + RANDOM % 700))
-cleanup() {
-  kill "$wm" "$server" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
-mkdir -p "$scratch/drive" "$scratch/home"
-export XDG_DATA_HOME=$scratch/home XDG_CONFIG_HOME=$scratch/home XDG_RUNTIME_DIR=$scratch
-export SDL_AUDIODRIVER=dummy
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-server=$!
-for _ in $(seq 50); do DISPLAY=$display xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+source "$(dirname "$0")/window-session.sh"
 DISPLAY=$display openbox >/dev/null 2>&1 &
-wm=$!
+pids+=($!)
 # The window manager is up once it names itself on the root window.
 for _ in $(seq 100); do
   [[ "$(DISPLAY=$display xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null)" == *"window id"* ]] && break
