@@ -33,7 +33,11 @@ SDL_Renderer* softwareRenderer(SDL_Window* window) {
 }  // namespace
 
 bool SdlHost::createRenderer() {
-  if (preferSoftwareRenderer(processEnvironmentReader(), hasRenderNode())) {
+  const EnvironmentReader env = processEnvironmentReader();
+  const char* asked = env("SDL_RENDER_DRIVER");
+  if (asked != nullptr && *asked != '\0') {
+    renderer_ = SDL_CreateRenderer(window_, -1, 0);  // the user's choice, as SDL reads it
+  } else if (preferSoftwareRenderer(env, hasRenderNode())) {
     renderer_ = softwareRenderer(window_);
   } else {
     renderer_ =

@@ -1,6 +1,8 @@
 // The window host's question whether there is a display at all.
 #include "platform/sdl/display_probe.h"
 
+#include "platform/sdl/renderer_choice.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -36,6 +38,32 @@ TEST(DisplayProbe, NoDisplayIsToldUnlessADriverWasAskedFor) {
   EXPECT_TRUE(isUnseenVideoDriver("offscreen"));
   EXPECT_TRUE(isUnseenVideoDriver("dummy"));
   EXPECT_FALSE(isUnseenVideoDriver("x11"));
+}
+
+TEST(RendererChoice, SoftwareWhereOpenGlWouldBeDrawnByTheProcessor) {
+  struct Case {
+    std::map<std::string, std::string> env;
+    bool has_gpu;
+    bool software;
+  };
+  const Case cases[] = {
+      {{}, true, false},
+      {{}, false, true},
+      {{{"LIBGL_ALWAYS_SOFTWARE", "1"}}, true, true},
+      {{{"LIBGL_ALWAYS_SOFTWARE", "0"}}, true, false},
+      {{{"SDL_RENDER_DRIVER", "opengl"}}, false, false},
+  };
+  for (const Case& c : cases) {
+    const EnvironmentReader env = [&c](const char* name) -> const char* {
+      const auto found = c.env.find(name);
+      return found == c.env.end() ? nullptr : found->second.c_str();
+    };
+    EXPECT_EQ(preferSoftwareRenderer(env, c.has_gpu), c.software) << c.has_gpu;
+  }
+  EXPECT_TRUE(isSoftwareGl("llvmpipe (LLVM 15.0.6, 256 bits)"));
+  EXPECT_TRUE(isSoftwareGl("Software Rasterizer"));
+  EXPECT_FALSE(isSoftwareGl("AMD Radeon RX 6600 (navi23, LLVM 15.0.6, DRM 3.49)"));
+  EXPECT_FALSE(isSoftwareGl("Mesa Intel(R) UHD Graphics 620 (KBL GT2)"));
 }
 
 }  // namespace
