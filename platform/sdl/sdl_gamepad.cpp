@@ -1,5 +1,9 @@
 #include "platform/sdl/sdl_gamepad.h"
 
+#include <optional>
+
+#include "platform/headless/key_names.h"
+
 namespace zelvoria {
 namespace {
 
@@ -12,31 +16,28 @@ void pushKey(HostKey key, std::vector<InputEvent>& out) {
 
 }  // namespace
 
-HostKey hostKeyForButton(SDL_GameControllerButton button) {
-  switch (button) {
-    case SDL_CONTROLLER_BUTTON_DPAD_UP:
-      return HostKey::kUp;
-    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
-      return HostKey::kDown;
-    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
-      return HostKey::kLeft;
-    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
-      return HostKey::kRight;
-    case SDL_CONTROLLER_BUTTON_A:
-      return HostKey::kEnter;
-    case SDL_CONTROLLER_BUTTON_B:
-      return HostKey::kSpace;
-    case SDL_CONTROLLER_BUTTON_X:
-      return HostKey::k0;
-    case SDL_CONTROLLER_BUTTON_Y:
-      return HostKey::kY;
-    case SDL_CONTROLLER_BUTTON_START:
-      return HostKey::kP;
-    case SDL_CONTROLLER_BUTTON_BACK:
-      return HostKey::kEscape;
-    default:
-      return HostKey::kNone;
+GamepadMap defaultGamepadMap() {
+  GamepadMap map;
+  const std::pair<const char*, const char*> keys[] = {
+      {"dpup", "Up"}, {"dpdown", "Down"}, {"dpleft", "Left"}, {"dpright", "Right"}, {"a", "Enter"},
+      {"b", "Space"}, {"x", "0"},         {"y", "y"},         {"start", "p"},       {"back", "Esc"},
+  };
+  for (const auto& [button, key] : keys) setGamepadKey(map, button, key);
+  return map;
+}
+
+std::string setGamepadKey(GamepadMap& map, std::string_view button, std::string_view key) {
+  const std::string button_name(button);
+  const SDL_GameControllerButton which = SDL_GameControllerGetButtonFromString(button_name.c_str());
+  if (which == SDL_CONTROLLER_BUTTON_INVALID) return "no gamepad button '" + button_name + "'";
+  if (key == "none") {
+    map.erase(which);
+    return {};
   }
+  const std::optional<InputEvent> event = keyEventForName(key);
+  if (!event) return "no key '" + std::string(key) + "'";
+  map[which] = *event;
+  return {};
 }
 
 GamepadInput::~GamepadInput() {
@@ -80,9 +81,8 @@ void GamepadInput::translate(const SDL_Event& event, std::vector<InputEvent>& ou
       return;
     }
     case SDL_CONTROLLERBUTTONDOWN: {
-      const HostKey key =
-          hostKeyForButton(static_cast<SDL_GameControllerButton>(event.cbutton.button));
-      if (key != HostKey::kNone) pushKey(key, out);
+      const auto found = map_.find(static_cast<SDL_GameControllerButton>(event.cbutton.button));
+      if (found != map_.end()) out.push_back(found->second);
       return;
     }
     case SDL_CONTROLLERAXISMOTION: {

@@ -53,6 +53,7 @@ SdlHost::SdlHost(SdlHostSettings settings) : settings_(settings) {
   SDL_ShowCursor(SDL_DISABLE);
   SDL_StartTextInput();
   // A gamepad is welcome, never needed.
+  gamepad_.setMap(settings.gamepad);
   if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) gamepad_.openAll();
   counter_start_ = SDL_GetPerformanceCounter();
   counter_period_s_ = 1.0 / static_cast<double>(SDL_GetPerformanceFrequency());

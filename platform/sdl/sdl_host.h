@@ -41,6 +41,8 @@ struct SdlHostSettings {
   // The window's icon, square, 0xAARRGGBB; empty: none.
   std::vector<uint32_t> icon;
   int icon_side = 0;
+  // The keys of a gamepad's buttons.
+  GamepadMap gamepad = defaultGamepadMap();
   // The title for a program the machine starts; without it the title stays.
   std::function<std::string(std::string_view program)> title_for;
 };

@@ -19,32 +19,76 @@ std::vector<HostKey> keysOf(const std::vector<InputEvent>& events) {
   return keys;
 }
 
+// What a key event stands for: "key 31" for a key, "text 'p'" for a character.
+std::string describe(const InputEvent& event) {
+  if (event.type == InputEvent::Type::kText) return std::string("text '") + char(event.text) + "'";
+  return "key " + std::to_string(static_cast<int>(event.key));
+}
+
+std::string describeAll(const std::vector<InputEvent>& events) {
+  std::string text;
+  for (const InputEvent& event : events) text += describe(event) + "; ";
+  return text;
+}
+
+std::string pressed(GamepadInput& gamepad, SDL_GameControllerButton button) {
+  SDL_Event event{};
+  event.type = SDL_CONTROLLERBUTTONDOWN;
+  event.cbutton.button = static_cast<Uint8>(button);
+  std::vector<InputEvent> out;
+  gamepad.translate(event, out);
+  event.type = SDL_CONTROLLERBUTTONUP;
+  gamepad.translate(event, out);  // a release gives no key
+  return describeAll(out);
+}
+
+InputEvent keyDown(HostKey key) {
+  InputEvent event;
+  event.type = InputEvent::Type::kKeyDown;
+  event.key = key;
+  return event;
+}
+
+InputEvent typed(char c) {
+  InputEvent event;
+  event.type = InputEvent::Type::kText;
+  event.text = static_cast<uint8_t>(c);
+  return event;
+}
+
 TEST(Gamepad, ButtonsAreTheKeysThatPlayAndMoveThroughTheMenu) {
-  const std::pair<SDL_GameControllerButton, HostKey> table[] = {
-      {SDL_CONTROLLER_BUTTON_DPAD_UP, HostKey::kUp},
-      {SDL_CONTROLLER_BUTTON_DPAD_DOWN, HostKey::kDown},
-      {SDL_CONTROLLER_BUTTON_DPAD_LEFT, HostKey::kLeft},
-      {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, HostKey::kRight},
-      {SDL_CONTROLLER_BUTTON_A, HostKey::kEnter},
-      {SDL_CONTROLLER_BUTTON_B, HostKey::kSpace},
-      {SDL_CONTROLLER_BUTTON_START, HostKey::kP},
-      {SDL_CONTROLLER_BUTTON_BACK, HostKey::kEscape},
-      {SDL_CONTROLLER_BUTTON_GUIDE, HostKey::kNone},
+  const std::pair<SDL_GameControllerButton, std::vector<InputEvent>> table[] = {
+      {SDL_CONTROLLER_BUTTON_DPAD_UP, {keyDown(HostKey::kUp)}},
+      {SDL_CONTROLLER_BUTTON_DPAD_DOWN, {keyDown(HostKey::kDown)}},
+      {SDL_CONTROLLER_BUTTON_DPAD_LEFT, {keyDown(HostKey::kLeft)}},
+      {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, {keyDown(HostKey::kRight)}},
+      {SDL_CONTROLLER_BUTTON_A, {keyDown(HostKey::kEnter)}},
+      {SDL_CONTROLLER_BUTTON_B, {typed(' ')}},
+      {SDL_CONTROLLER_BUTTON_X, {typed('0')}},
+      {SDL_CONTROLLER_BUTTON_Y, {typed('y')}},
+      {SDL_CONTROLLER_BUTTON_START, {typed('p')}},
+      {SDL_CONTROLLER_BUTTON_BACK, {keyDown(HostKey::kEscape)}},
+      {SDL_CONTROLLER_BUTTON_GUIDE, {}},
   };
   GamepadInput gamepad;
-  for (const auto& [button, key] : table) {
-    SDL_Event event{};
-    event.type = SDL_CONTROLLERBUTTONDOWN;
-    event.cbutton.button = static_cast<Uint8>(button);
-    std::vector<InputEvent> out;
-    gamepad.translate(event, out);
-    EXPECT_EQ(keysOf(out), key == HostKey::kNone ? std::vector<HostKey>{} : std::vector{key})
-        << button;
-    event.type = SDL_CONTROLLERBUTTONUP;
-    out.clear();
-    gamepad.translate(event, out);
-    EXPECT_TRUE(out.empty()) << "a release gives no key";
+  for (const auto& [button, events] : table) {
+    EXPECT_EQ(pressed(gamepad, button), describeAll(events)) << button;
   }
+}
+
+TEST(Gamepad, TheMapTakesKeyNamesAndRefusesUnknownOnes) {
+  GamepadMap map = defaultGamepadMap();
+  EXPECT_EQ(setGamepadKey(map, "leftshoulder", "F1"), "");
+  EXPECT_EQ(setGamepadKey(map, "a", "Space"), "");
+  EXPECT_EQ(setGamepadKey(map, "back", "none"), "");
+  EXPECT_NE(setGamepadKey(map, "trigger", "Enter").find("trigger"), std::string::npos);
+  EXPECT_NE(setGamepadKey(map, "b", "Hyper"), "");
+  EXPECT_EQ(describe(map.at(SDL_CONTROLLER_BUTTON_B)), describe(typed(' '))) << "left as it was";
+  GamepadInput gamepad(map);
+  EXPECT_EQ(pressed(gamepad, SDL_CONTROLLER_BUTTON_LEFTSHOULDER),
+            describeAll({keyDown(HostKey::kF1)}));
+  EXPECT_EQ(pressed(gamepad, SDL_CONTROLLER_BUTTON_A), describeAll({typed(' ')}));
+  EXPECT_EQ(pressed(gamepad, SDL_CONTROLLER_BUTTON_BACK), "");
 }
 
 TEST(Gamepad, TheStickGivesOneArrowPerLean) {
@@ -106,7 +150,7 @@ TEST(Gamepad, AControllerPluggedInWhileTheWindowRunsIsHeard) {
     SDL_JoystickUpdate();
   }
   host.pollInput(out);
-  EXPECT_EQ(keysOf(out), (std::vector{HostKey::kP, HostKey::kEnter}));
+  EXPECT_EQ(describeAll(out), describeAll({typed('p'), keyDown(HostKey::kEnter)}));
 
   SDL_JoystickClose(stick);
   SDL_JoystickDetachVirtual(device);
