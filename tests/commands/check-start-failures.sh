@@ -2,6 +2,7 @@
 # check-start-failures.sh ZELVORIA ZELVORIA_RUN: a run that cannot start
 # says why and never ends with status 0.
 #  - no display: the window launcher fails at once instead of running unseen;
+#  - a home for drive C: that cannot be made;
 #  - a portable folder without the suite's data: the slot machine, which
 #    cannot start without its background picture, says so, in the window
 #    (SDL's dummy driver, which shows no message box) and headless alike.
@@ -32,6 +33,11 @@ expect 1 "no display to open a window on" \
   env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$zelvoria" --c "$scratch/drive"
 expect 1 "no display to open a window on" \
   env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$zelvoria" stackrum --c "$scratch/drive"
+
+# A home for drive C: that cannot be made (a file stands in its way).
+: >"$scratch/file"
+expect 1 "cannot make $scratch/file/zelvoria/C" env XDG_DATA_HOME="$scratch/file" \
+  SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$zelvoria" stackrum
 
 portable=$scratch/portable
 mkdir -p "$portable"
