@@ -297,8 +297,8 @@ std::string runUsage() {
          "  --help              this text\n"
          "  --version           the suite's version\n"
          "Exit status: 0 the program ended, 3 the script ran out, 124 the time limit\n"
-         "passed, 4 the program asked for a restart, 2 a bad command line or script,\n"
-         "or a file that could not be read or written.\n";
+         "passed, 4 the program asked for a restart, 1 the program could not start,\n"
+         "2 a bad command line or script, or a file that could not be read or written.\n";
 }
 
 std::string launchUsage(std::string_view command) {
