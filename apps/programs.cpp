@@ -16,6 +16,30 @@
 #include "switcher/kivetra.h"
 
 namespace zelvoria {
+namespace {
+
+constexpr std::string_view kSlotBackground = "corrazo.kvt";
+
+// The slot machine ends at once, without a word, when its background picture
+// can be neither read in its start-up folder nor copied there from the
+// suite's data: say so before it starts instead.
+void RequireSlotBackground(Machine& machine, const SuitePictureReader& pictures,
+                           const std::filesystem::path& data) {
+  Dos& dos = machine.dos();
+  const DosResult<int> existing = dos.openHandle(kSlotBackground, 0);
+  if (existing.ok()) {
+    dos.close(existing.value);
+    return;
+  }
+  if (pictures && pictures(kSlotBackground)) return;
+  const std::string where =
+      data.empty() ? "there is no share/zelvoria beside the program's folder"
+                   : "the suite's data folder " + (data / "slots").string() + " lacks it";
+  throw ProgramCannotStart("corrazo cannot start: its picture " + std::string(kSlotBackground) +
+                           " is not in C:\\" + dos.currentDir() + " and " + where);
+}
+
+}  // namespace
 
 const std::vector<SuiteProgram>& suitePrograms() {
   static const std::vector<SuiteProgram> programs = {
@@ -47,12 +71,17 @@ int runProgram(const std::string& name, Machine& machine) {
         return ReadSuiteFile(folder, file, kLargestSuitePicture);
       };
     }
+    RequireSlotBackground(machine, pictures, data);
     RunCorrazo(machine, std::move(pictures));
     return 0;
   }
   if (lower == "shell") {
     const ShellPrograms programs{suitePrograms(), [&machine](const std::string& program) {
-                                   return runProgram(program, machine);
+                                   try {
+                                     return runProgram(program, machine);
+                                   } catch (const ProgramCannotStart&) {
+                                     return 1;  // as the program would have: the menu goes on
+                                   }
                                  }};
     RunShell(machine, programs);
     return 0;

@@ -75,6 +75,10 @@ void DrawMenu(PlanarDrawing& draw, const std::vector<SuiteProgram>& programs, in
   const MenuRect& esc = kMenuEscButton;
   BevelPanel(draw, esc.x1, esc.y1, esc.x2, esc.y2, 8, 12, 4);
   draw.TextAt("Esc", 546, 306, 15, 4);
+  // The keys the window keeps for itself, on a line of their own.
+  const std::string window_keys =
+      "Window: Alt+Enter full screen  Ctrl+F5 screenshot  Ctrl+F6 sound";
+  draw.TextAt(window_keys, Centred(window_keys.size()), 340, 7, kMenuBackground);
 }
 
 void DrawMenuNotice(PlanarDrawing& draw, std::string_view line1, std::string_view line2) {

@@ -3,7 +3,6 @@
 # choose another build folder and the sanitizer build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=${BUILD_DIR:-build}
-cmake -S . -B "$build" -DZELVORIA_SANITIZE="${ZELVORIA_SANITIZE:-OFF}" -DZELVORIA_WERROR=ON >/dev/null
+source tools/configure-build.sh
 cmake --build "$build" -j"$(nproc)"
 ctest --test-dir "$build" --output-on-failure -j"$(nproc)"

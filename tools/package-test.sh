@@ -8,8 +8,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 here=$(pwd)
-build=${BUILD_DIR:-build}
-cmake -S . -B "$build" >/dev/null
+source tools/configure-build.sh
 timeout 1200 cmake --build "$build" -j"$(nproc)"
 rm -f "$build"/zelvoria_*.deb
 (cd "$build" && timeout 600 cpack -G DEB >cpack.log 2>&1) || {
@@ -29,6 +28,14 @@ echo "depends: $depends"
 for library in libsdl2 libpng16 libinih libc6 libstdc++6; do
   grep -q "$library" <<<"$depends" || fail "the package does not depend on $library"
 done
+
+# Debian's own checker: every tag it reports fails the test.
+if command -v lintian >/dev/null; then
+  tags=$(lintian --tag-display-limit 0 --allow-root "$deb" 2>&1 | grep -E '^[EWI]: ' || true)
+  [ -z "$tags" ] || fail "lintian reports: $tags"
+else
+  fail "lintian is not installed (tools/install-deps.sh installs it)"
+fi
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT

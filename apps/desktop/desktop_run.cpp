@@ -35,7 +35,7 @@ DesktopRun prepareDesktopRun(const std::vector<std::string>& args, const Environ
   run.settings = run.file_settings;
   const std::vector<std::string> rest = takePortOptions(args, run.settings);
   run.options = parseLaunchOptions(rest, local, current_dir);
-  if (run.options.help) return run;
+  if (run.options.help || run.options.version) return run;
   if (!names_drive) {
     run.first_start = makeFolder(run.folders.drive_c);
     run.options.machine.drive_c = run.folders.drive_c;

@@ -5,6 +5,8 @@
 #include <stdexcept>
 
 #include "apps/desktop/screenshot.h"
+#include "apps/launcher/window_icon.h"
+#include "apps/suite_data.h"
 
 namespace zelvoria {
 
@@ -21,6 +23,11 @@ SdlHostSettings windowSettingsFor(const DesktopRun& run, const EnvironmentLookup
   window.integer_scaling = s.scaling == Scaling::kInteger;
   window.volume = s.volume;
   window.muted = s.mute;
+  window.window_class = DesktopIdFor(run.options.program);
+  if (const auto icon = LoadWindowIcon(SuiteDataFolder(), IconNameFor(run.options.program))) {
+    window.icon = icon->argb;
+    window.icon_side = icon->side;
+  }
   if (run.folders_known) {
     const std::filesystem::path folder = run.folders.screenshots;
     const std::string program = run.options.program;
@@ -38,7 +45,7 @@ SdlHostSettings windowSettingsFor(const DesktopRun& run, const EnvironmentLookup
   return window;
 }
 
-std::string keepWindowSettings(const DesktopRun& run, const SdlHost& host) {
+std::string keepWindowSettings(const DesktopRun& run, SdlHost& host) {
   const WindowPlace place = host.windowPlace();
   return saveSettings(run, settingsToKeep(run, place.x, place.y, place.width, place.height,
                                           place.fullscreen, host.muted()));

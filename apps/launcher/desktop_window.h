@@ -13,6 +13,6 @@ SdlHostSettings windowSettingsFor(const DesktopRun& run, const EnvironmentLookup
 
 // Saves the window's size and place and the sound switch for next time;
 // gives a message when that fails, else nothing.
-std::string keepWindowSettings(const DesktopRun& run, const SdlHost& host);
+std::string keepWindowSettings(const DesktopRun& run, SdlHost& host);
 
 }  // namespace zelvoria

@@ -16,6 +16,7 @@
 #include "apps/zelvoria_run/exit_status.h"
 #include "apps/zelvoria_run/run_options.h"
 #include "platform/machine.h"
+#include "platform/sdl/failure_box.h"
 #include "platform/sdl/sdl_host.h"
 #include "platform/sound/sound.h"
 
@@ -25,6 +26,14 @@ namespace {
 
 void complain(std::string_view name, const std::string& message) {
   std::cerr << name << ": " << message << "\n";
+}
+
+// The run cannot start: said on stderr and, for a start from the desktop's
+// menu, in a message box.
+int cannotStart(std::string_view name, const std::string& message) {
+  complain(name, message);
+  ShowFailureBox(name == "zelvoria" ? "Zelvoria" : windowTitle(std::string(name)), message);
+  return kExitCannotStart;
 }
 
 }  // namespace
@@ -40,12 +49,15 @@ int LaunchInWindow(std::string_view name, const std::vector<std::string>& args) 
     std::cerr << "Try '" << name << " --help'.\n";
     return kExitBadCommandLine;
   } catch (const std::runtime_error& error) {
-    complain(name, error.what());
-    return 1;
+    return cannotStart(name, error.what());
   }
   const LaunchOptions& options = run.options;
   if (options.help) {
-    std::cout << launchUsage() << portUsage();
+    std::cout << launchUsage(name) << portUsage();
+    return 0;
+  }
+  if (options.version) {
+    std::cout << versionText(name);
     return 0;
   }
   for (const std::string& message : run.messages) complain(name, message);
@@ -71,8 +83,7 @@ int LaunchInWindow(std::string_view name, const std::vector<std::string>& args) 
     if (host.stopRequested()) host_stop = StopReason::kHostClosed;
     return exitStatusFor(runEndReason(thrown, host_stop));
   } catch (const std::runtime_error& error) {
-    complain(name, error.what());
-    return 1;
+    return cannotStart(name, error.what());
   }
 }
 

@@ -68,6 +68,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE int zelvoria_run(const char* name) {
       }
     } catch (const MachineStop& stop) {
       thrown = stop.reason;
+    } catch (const ProgramCannotStart& failure) {
+      std::cerr << failure.what() << "\n";
+      return kExitCannotStart;
     }
   }
   std::optional<StopReason> host_stop;

@@ -8,6 +8,8 @@
 namespace zelvoria {
 
 inline constexpr int kExitBadCommandLine = 2;
+// The program or its window could not start (no display, missing data).
+inline constexpr int kExitCannotStart = 1;
 
 // 0 the program ended (or its window was closed), 1 it ended after showing a
 // failure, 3 the script ran out, 124 the time limit passed, 4 the program

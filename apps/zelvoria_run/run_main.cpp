@@ -52,6 +52,10 @@ int main(int argc, char** argv) {
     std::cout << runUsage();
     return 0;
   }
+  if (options.version) {
+    std::cout << versionText(kName);
+    return 0;
+  }
 
   HeadlessSettings settings;
   settings.limit_seconds = options.limit_seconds;
@@ -85,6 +89,9 @@ int main(int argc, char** argv) {
       }
     } catch (const MachineStop& stop) {
       thrown = stop.reason;
+    } catch (const ProgramCannotStart& failure) {
+      complain(failure.what());
+      return kExitCannotStart;
     }
     if (options.sound_log && !sound_log.flush()) {
       complain("cannot write " + options.sound_log->string());

@@ -194,6 +194,11 @@ bool wantsHelp(const std::vector<std::string>& args) {
                      [](const std::string& arg) { return arg == "--help" || arg == "-h"; });
 }
 
+bool wantsVersion(const std::vector<std::string>& args) {
+  return std::any_of(args.begin(), args.end(),
+                     [](const std::string& arg) { return arg == "--version"; });
+}
+
 }  // namespace
 
 RunOptions parseRunOptions(const std::vector<std::string>& args, const LocalDateTime& local,
@@ -201,6 +206,10 @@ RunOptions parseRunOptions(const std::vector<std::string>& args, const LocalDate
   RunOptions options;
   if (wantsHelp(args)) {
     options.help = true;
+    return options;
+  }
+  if (wantsVersion(args)) {
+    options.version = true;
     return options;
   }
   options.machine = defaultMachine(local, current_dir);
@@ -269,6 +278,10 @@ LaunchOptions parseLaunchOptions(const std::vector<std::string>& args, const Loc
     options.help = true;
     return options;
   }
+  if (wantsVersion(args)) {
+    options.version = true;
+    return options;
+  }
   options.machine = defaultMachine(local, current_dir);
   ArgumentReader reader(args);
   bool have_program = false;
@@ -297,21 +310,38 @@ std::string runUsage() {
          "  --shot FILE.png     the last picture, at the end of the run\n"
          "  --limit SECONDS     stop after this much machine time (default: 600)\n"
          "  --help              this text\n"
+         "  --version           the suite's version\n"
          "Exit status: 0 the program ended, 3 the script ran out, 124 the time limit\n"
-         "passed, 4 the program asked for a restart, 2 a bad command line or script,\n"
-         "or a file that could not be read or written.\n";
+         "passed, 4 the program asked for a restart, 1 the program could not start,\n"
+         "2 a bad command line or script, or a file that could not be read or written.\n";
 }
 
-std::string launchUsage() {
-  return "usage: zelvoria [PROGRAM] [options]\n"
-         "Runs a program of the suite in a window (Alt+Enter: full screen).\n"
-         "PROGRAM: shell (the start menu, default), testcard, stackrum, dorvane,\n"
-         "corrazo or kivetra.\n"
+std::string launchUsage(std::string_view command) {
+  const std::string name(command);
+  std::string text;
+  if (name == "zelvoria") {
+    text =
+        "usage: zelvoria [PROGRAM] [options]\n"
+        "Runs a program of the suite in a window (Alt+Enter: full screen).\n"
+        "PROGRAM: shell (the start menu, default), testcard, stackrum, dorvane,\n"
+        "corrazo or kivetra.\n";
+  } else {
+    text = "usage: " + name + " [options]\n" + "Runs " + name +
+           " of the suite in a window (Alt+Enter: full screen), as\n"
+           "'zelvoria " +
+           name + "' does.\n";
+  }
+  return text +
          "  --c DIR             folder that is drive C: (default: see below)\n"
          "  --cwd DOSPATH       start-up folder (default: C:\\)\n"
          "  --mhz N             processor rating, 17-40 (default: 33)\n"
          "  --no-mouse          no mouse driver\n"
-         "  --help              this text\n";
+         "  --help              this text\n"
+         "  --version           the suite's version\n";
+}
+
+std::string versionText(std::string_view command) {
+  return std::string(command) + " (Zelvoria) " ZELVORIA_VERSION "\n";
 }
 
 }  // namespace zelvoria

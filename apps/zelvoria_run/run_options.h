@@ -17,6 +17,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/machine_config.h"
@@ -48,6 +49,7 @@ inline constexpr double kMaxLimitSeconds = 365.0 * 24 * 3600;
 
 struct RunOptions {
   bool help = false;
+  bool version = false;
   std::string program;  // lower case
   MachineConfig machine;
   std::optional<std::filesystem::path> script;
@@ -59,6 +61,7 @@ struct RunOptions {
 
 struct LaunchOptions {
   bool help = false;
+  bool version = false;
   std::string program = "shell";
   MachineConfig machine;
 };
@@ -77,6 +80,10 @@ LaunchOptions parseLaunchOptions(const std::vector<std::string>& args, const Loc
 void checkStartFolder(const MachineConfig& machine);
 
 std::string runUsage();
-std::string launchUsage();
+// The window command's usage: `command` is "zelvoria", which takes a
+// PROGRAM, or a program's own command ("stackrum"), which runs that one.
+std::string launchUsage(std::string_view command);
+// "stackrum (Zelvoria) 0.1": what --version prints.
+std::string versionText(std::string_view command);
 
 }  // namespace zelvoria

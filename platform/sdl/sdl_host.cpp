@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "platform/sdl/desktop_notification.h"
+#include "platform/sdl/display_probe.h"
 #include "platform/sdl/integer_layout.h"
 
 namespace zelvoria {
@@ -18,7 +19,18 @@ namespace {
 }  // namespace
 
 SdlHost::SdlHost(SdlHostSettings settings) : settings_(settings) {
+  if (const auto missing = missingDisplay(processEnvironmentReader())) {
+    throw std::runtime_error(*missing);
+  }
+  nameWindowClass(settings);
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) fail("SDL_Init");
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if ((asked == nullptr || *asked == '\0') && driver != nullptr && isUnseenVideoDriver(driver)) {
+    SDL_Quit();
+    throw std::runtime_error(std::string("no display to open a window on (SDL found only its ") +
+                             driver + " driver)");
+  }
   int start_x = SDL_WINDOWPOS_CENTERED;
   int start_y = SDL_WINDOWPOS_CENTERED;
   startPlace(settings, start_x, start_y);
@@ -29,15 +41,11 @@ SdlHost::SdlHost(SdlHostSettings settings) : settings_(settings) {
     SDL_Quit();
     fail("SDL_CreateWindow");
   }
-  renderer_ =
-      SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
-  if (!renderer_) {
+  if (!createRenderer()) {
     SDL_DestroyWindow(window_);
     SDL_Quit();
     fail("SDL_CreateRenderer");
   }
-  targets_supported_ = SDL_RenderTargetSupported(renderer_) == SDL_TRUE;
   argb_.assign(static_cast<std::size_t>(kScreenWidth) * kScreenHeight, 0xFF000000u);
   createTextures();
   applyDesktopSettings();
@@ -45,6 +53,9 @@ SdlHost::SdlHost(SdlHostSettings settings) : settings_(settings) {
   // The programs draw their own pointer.
   SDL_ShowCursor(SDL_DISABLE);
   SDL_StartTextInput();
+  // A gamepad is welcome, never needed.
+  gamepad_.setMap(settings.gamepad);
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) gamepad_.openAll();
   counter_start_ = SDL_GetPerformanceCounter();
   counter_period_s_ = 1.0 / static_cast<double>(SDL_GetPerformanceFrequency());
   if (settings.audio) openAudio(settings);
@@ -52,6 +63,7 @@ SdlHost::SdlHost(SdlHostSettings settings) : settings_(settings) {
 }
 
 SdlHost::~SdlHost() {
+  gamepad_.closeAll();
   if (audio_device_) SDL_CloseAudioDevice(audio_device_);
   if (intermediate_) SDL_DestroyTexture(intermediate_);
   if (picture_) SDL_DestroyTexture(picture_);
@@ -119,83 +131,6 @@ double SdlHost::now() const {
   return static_cast<double>(SDL_GetPerformanceCounter() - counter_start_) * counter_period_s_;
 }
 
-void SdlHost::createTextures() {
-  picture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                               kScreenWidth, kScreenHeight);
-  if (!picture_) fail("SDL_CreateTexture");
-  SDL_SetTextureScaleMode(picture_, SDL_ScaleModeNearest);
-  SDL_UpdateTexture(picture_, nullptr, argb_.data(), kScreenWidth * 4);
-}
-
-void SdlHost::present(const Frame& frame) {
-  shown_frame_ = frame;
-  std::array<uint8_t, kScreenWidth* kScreenHeight> pixels = frame.pixels;
-  compositePointer(frame.pointer, pixels);
-  for (std::size_t i = 0; i < pixels.size(); ++i) {
-    argb_[i] = 0xFF000000u | (frame.palette[pixels[i] & 0x0F] & 0xFFFFFFu);
-  }
-  void* texels = nullptr;
-  int pitch = 0;
-  if (SDL_LockTexture(picture_, nullptr, &texels, &pitch) == 0) {
-    for (int y = 0; y < kScreenHeight; ++y) {
-      std::memcpy(static_cast<uint8_t*>(texels) + static_cast<std::size_t>(y) * pitch,
-                  argb_.data() + static_cast<std::size_t>(y) * kScreenWidth, kScreenWidth * 4);
-    }
-    SDL_UnlockTexture(picture_);
-  }
-  has_picture_ = true;
-  redraw();
-}
-
-void SdlHost::drawPicture() {
-  int out_w = 0;
-  int out_h = 0;
-  SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
-  const PictureLayout layout = layoutPictureFor(settings_.integer_scaling, out_w, out_h);
-  const SDL_Rect target{layout.target.x, layout.target.y, layout.target.w, layout.target.h};
-  SDL_Texture* source = picture_;
-  if (!layout.integer && targets_supported_) {
-    const int w = layout.factor_x * kScreenWidth;
-    const int h = layout.factor_y * kScreenHeight;
-    if (!intermediate_ || w != intermediate_w_ || h != intermediate_h_) {
-      if (intermediate_) SDL_DestroyTexture(intermediate_);
-      intermediate_ =
-          SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-      intermediate_w_ = w;
-      intermediate_h_ = h;
-      if (intermediate_) SDL_SetTextureScaleMode(intermediate_, SDL_ScaleModeLinear);
-    }
-    if (intermediate_ && SDL_SetRenderTarget(renderer_, intermediate_) == 0) {
-      SDL_RenderCopy(renderer_, picture_, nullptr, nullptr);
-      source = intermediate_;
-    }
-    SDL_SetRenderTarget(renderer_, nullptr);
-  }
-  if (source == picture_) {
-    // Whole factors fill the target exactly, or there is no way to render
-    // into a texture: one pass.
-    SDL_SetTextureScaleMode(picture_, layout.integer ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-  }
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  SDL_RenderCopy(renderer_, source, nullptr, &target);
-  SDL_SetTextureScaleMode(picture_, SDL_ScaleModeNearest);
-}
-
-void SdlHost::redraw() {
-  drawPicture();
-  SDL_RenderPresent(renderer_);
-}
-
-std::vector<uint32_t> SdlHost::readOutputPixels(int& width, int& height) {
-  SDL_GetRendererOutputSize(renderer_, &width, &height);
-  std::vector<uint32_t> pixels(static_cast<std::size_t>(width) * height);
-  drawPicture();
-  SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4);
-  SDL_RenderPresent(renderer_);
-  return pixels;
-}
-
 void SdlHost::updateGeometry() {
   int window_w = 0;
   int window_h = 0;
@@ -235,6 +170,8 @@ void SdlHost::handleEvent(const SDL_Event& event) {
       }
       return;
     case SDL_RENDER_TARGETS_RESET:
+      // The enlargement's texture lost what it held.
+      stale_rows_ = kAllRows;
       redraw();
       return;
     case SDL_RENDER_DEVICE_RESET:
@@ -252,6 +189,7 @@ void SdlHost::handleEvent(const SDL_Event& event) {
       break;
   }
   translator_.translate(event, events_);
+  gamepad_.translate(event, events_);
 }
 
 void SdlHost::pumpEvents() {

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "platform/host.h"
+#include "platform/sdl/changed_rows.h"
+#include "platform/sdl/sdl_gamepad.h"
 #include "platform/sdl/sdl_input.h"
 
 namespace zelvoria {
@@ -33,6 +35,14 @@ struct SdlHostSettings {
   // Called on the screenshot key with the shown picture (no pointer); gives
   // the message the title shows for a while.
   std::function<std::string(const Frame&)> on_screenshot;
+  // The window's class (X11 WM_CLASS, Wayland app id), which desktops match
+  // with the menu entry's StartupWMClass; empty: SDL's own.
+  std::string window_class;
+  // The window's icon, square, 0xAARRGGBB; empty: none.
+  std::vector<uint32_t> icon;
+  int icon_side = 0;
+  // The keys of a gamepad's buttons.
+  GamepadMap gamepad = defaultGamepadMap();
   // The title for a program the machine starts; without it the title stays.
   std::function<std::string(std::string_view program)> title_for;
   // The icon-theme name a desktop notification shows.
@@ -73,6 +83,9 @@ class SdlHost final : public Host {
   void requestAttention(const Attention& what) override;
   void programStarted(std::string_view name) override;
 
+  // Game controllers open now.
+  int gamepadCount() const { return gamepad_.openCount(); }
+
   // The sound device's buffer as obtained (0 without a device) and the
   // latency one buffer adds.
   int audioBufferSamples() const { return audio_buffer_samples_; }
@@ -82,10 +95,15 @@ class SdlHost final : public Host {
   bool fullscreen() const;
   void toggleFullscreen();
 
+  // The SDL renderer the window draws with ("software", "opengl", ...).
+  const std::string& rendererName() const { return renderer_name_; }
+
   // What the window shows now, as 0xAARRGGBB in output pixels.
   std::vector<uint32_t> readOutputPixels(int& width, int& height);
 
-  WindowPlace windowPlace() const;
+  // Kept as the corner of the window's frame, where a window manager puts a
+  // new window of that place.
+  WindowPlace windowPlace();
   bool muted() const { return muted_; }
   void setMuted(bool muted);
   // Shows `text` after the title for `seconds`.
@@ -100,12 +118,17 @@ class SdlHost final : public Host {
   void handleEvent(const SDL_Event& event);
   void waitForEvent(double seconds);
   void updateGeometry();
+  // sdl_host_picture.cpp
+  bool createRenderer();
   void createTextures();
+  bool updateEnlargement(const PictureLayout& layout);
   void drawPicture();
   void redraw();
   static void SDLCALL audioCallback(void* user, Uint8* stream, int length);
   // sdl_host_desktop.cpp
   static void startPlace(const SdlHostSettings& settings, int& x, int& y);
+  static void nameWindowClass(const SdlHostSettings& settings);
+  void applyIcon();
   void applyDesktopSettings();
   bool handleWindowKey(const SDL_KeyboardEvent& key);
   void noteWindowPlace();
@@ -119,9 +142,14 @@ class SdlHost final : public Host {
   int intermediate_w_ = 0;
   int intermediate_h_ = 0;
   bool targets_supported_ = false;
-  std::vector<uint32_t> argb_;  // the last picture as uploaded
+  std::string renderer_name_;
+  std::vector<uint32_t> argb_;     // the last picture as uploaded
+  ScreenPixels uploaded_{};        // its colour numbers, pointer included
+  ScreenPixels composed_{};        // the picture being presented
+  RowSpan stale_rows_ = kAllRows;  // rows the whole-factor enlargement lacks
   bool has_picture_ = false;
   SdlInputTranslator translator_;
+  GamepadInput gamepad_;
   std::vector<InputEvent> events_;
   bool closed_ = false;
   uint64_t counter_start_ = 0;

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/sdl/sdl_host.h"
+#include "platform/sdl/window_frame.h"
 #include "platform/sdl/window_keys.h"
 
 namespace zelvoria {
@@ -27,10 +28,27 @@ void SdlHost::startPlace(const SdlHostSettings& settings, int& x, int& y) {
   }
 }
 
+void SdlHost::nameWindowClass(const SdlHostSettings& settings) {
+  if (settings.window_class.empty()) return;
+  // Read by SDL when it makes the window.
+  SDL_setenv("SDL_VIDEO_X11_WMCLASS", settings.window_class.c_str(), 1);
+  SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", settings.window_class.c_str(), 1);
+}
+
+void SdlHost::applyIcon() {
+  const int side = settings_.icon_side;
+  if (side <= 0 || settings_.icon.size() != static_cast<std::size_t>(side) * side) return;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(settings_.icon.data(), side, side, 32,
+                                                            side * 4, SDL_PIXELFORMAT_ARGB8888);
+  if (!surface) return;
+  SDL_SetWindowIcon(window_, surface);
+  SDL_FreeSurface(surface);
+}
+
 void SdlHost::applyDesktopSettings() {
+  applyIcon();
   setMuted(settings_.muted);
-  SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
-  SDL_GetWindowSize(window_, &windowed_.width, &windowed_.height);
+  noteWindowPlace();
   if (settings_.fullscreen) SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
   updateTitle();
 }
@@ -66,11 +84,24 @@ bool SdlHost::handleWindowKey(const SDL_KeyboardEvent& key) {
 void SdlHost::noteWindowPlace() {
   const Uint32 flags = SDL_GetWindowFlags(window_);
   if (flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) return;
-  SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+  ScreenPlace inner;
+  SDL_GetWindowPosition(window_, &inner.x, &inner.y);
+  // Without a frame (or a window manager that tells none) the corners agree.
+  FrameBorders borders;
+  int bottom = 0;
+  int right = 0;
+  if (SDL_GetWindowBordersSize(window_, &borders.top, &borders.left, &bottom, &right) != 0) {
+    borders = FrameBorders{};
+  }
+  const ScreenPlace corner = frameCorner(inner, borders);
+  windowed_.x = corner.x;
+  windowed_.y = corner.y;
   SDL_GetWindowSize(window_, &windowed_.width, &windowed_.height);
 }
 
-WindowPlace SdlHost::windowPlace() const {
+WindowPlace SdlHost::windowPlace() {
+  // The frame is known by now even where it was not at the last move.
+  if (!fullscreen()) noteWindowPlace();
   WindowPlace place = windowed_;
   place.fullscreen = fullscreen();
   return place;

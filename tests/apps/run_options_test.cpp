@@ -192,5 +192,15 @@ TEST(HostLocalDateTime, IsAPlausibleDateAndTime) {
   EXPECT_LT(now.seconds_since_midnight, 86400);
 }
 
+TEST(LaunchOptions, UsageNamesTheCommandThatWasStarted) {
+  EXPECT_TRUE(launchUsage("zelvoria").starts_with("usage: zelvoria [PROGRAM]"));
+  const std::string own = launchUsage("stackrum");
+  EXPECT_TRUE(own.starts_with("usage: stackrum [options]")) << own;
+  EXPECT_EQ(own.find("PROGRAM"), std::string::npos);
+  EXPECT_TRUE(parseLaunchOptions({"stackrum", "--version"}, kLocal, scratchFolder()).version);
+  EXPECT_TRUE(run({"--version"}).version);
+  EXPECT_TRUE(versionText("kivetra").starts_with("kivetra (Zelvoria) "));
+}
+
 }  // namespace
 }  // namespace zelvoria

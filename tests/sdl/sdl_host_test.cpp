@@ -189,5 +189,63 @@ TEST_F(SdlHostTest, SoundDevicePullsFromTheSource) {
   EXPECT_EQ(source.samples, pulled) << "detached source still pulled";
 }
 
+// Only changed rows are uploaded and enlarged again: a window that saw one
+// picture and then a few changed rows (and a moved pointer, a new palette)
+// shows exactly what a fresh window shows for the last picture.
+TEST_F(SdlHostTest, APartlyChangedPictureShowsAsAWholeOneWould) {
+  SdlHostSettings settings;
+  settings.audio = false;
+  Frame first = stripes();
+  first.pointer.visible = true;
+  first.pointer.x = 100;
+  first.pointer.y = 20;
+  first.pointer.pointer_mask.fill(0xFFFF);
+  Frame second = first;
+  for (int y = 150; y < 160; ++y) {
+    for (int x = 0; x < kScreenWidth; ++x) {
+      second.pixels[static_cast<std::size_t>(y) * kScreenWidth + x] = 14;
+    }
+  }
+  second.pointer.y = 330;
+  Frame third = second;
+  third.palette[14] = 0x123456;
+
+  for (const Frame* last : {&second, &third}) {
+    int w = 0;
+    int h = 0;
+    SdlHost stepped(settings);
+    stepped.present(first);
+    stepped.present(second);
+    stepped.present(*last);
+    const std::vector<uint32_t> shown = stepped.readOutputPixels(w, h);
+    SdlHost fresh(settings);
+    fresh.present(*last);
+    const std::vector<uint32_t> whole = fresh.readOutputPixels(w, h);
+    ASSERT_EQ(shown.size(), whole.size());
+    EXPECT_TRUE(shown == whole) << (last == &third ? "after the palette change" : "after rows");
+  }
+}
+
+TEST(ChangedRows, SpanAllRowsThatDifferAndNoneWhenSame) {
+  ScreenPixels before{};
+  ScreenPixels after{};
+  EXPECT_TRUE(changedRows(before, after).empty());
+  struct Case {
+    std::vector<int> rows;
+    int first, end;
+  };
+  const Case cases[] = {{{0}, 0, 1}, {{349}, 349, 350}, {{10, 200}, 10, 201}, {{0, 349}, 0, 350}};
+  for (const Case& c : cases) {
+    after = before;
+    for (int y : c.rows) after[static_cast<std::size_t>(y) * kScreenWidth + 639] = 3;
+    const RowSpan span = changedRows(before, after);
+    EXPECT_EQ(span.first, c.first);
+    EXPECT_EQ(span.end, c.end);
+  }
+  EXPECT_EQ(uniteRows(RowSpan{5, 9}, RowSpan{}).end, 9);
+  EXPECT_EQ(uniteRows(RowSpan{5, 9}, RowSpan{20, 30}).first, 5);
+  EXPECT_EQ(uniteRows(RowSpan{5, 9}, RowSpan{20, 30}).end, 30);
+}
+
 }  // namespace
 }  // namespace zelvoria

@@ -2,9 +2,11 @@
 // a program that is not on the machine yet gets a notice, Esc leaves.
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
+#include "platform/video/glyph_sets.h"
 #include "shell/menu_screen.h"
 #include "tests/shell/shell_harness.h"
 
@@ -111,6 +113,28 @@ TEST(Menu, TheMenuReturnsInGraphicsModeAfterAProgram) {
   EXPECT_EQ(run.run(), StopReason::kScriptDone);
   EXPECT_EQ(run.machine->display().mode(), Display::kGraphicsMode);
   EXPECT_EQ(run.machine->display().point(560, MenuRowRect(1).y1 + 20), kMenuChosenFace);
+}
+
+// The keys the window keeps for itself are named on the menu's last line,
+// glyph for glyph in the 8 x 8 set, light grey on the background.
+TEST(Menu, TheBottomLineNamesTheWindowKeys) {
+  ShellRun run("wait 0.2\n");
+  EXPECT_EQ(run.run(), StopReason::kScriptDone);
+  Display& display = run.machine->display();
+  const std::string text = "Window: Alt+Enter full screen  Ctrl+F5 screenshot  Ctrl+F6 sound";
+  const int left = (kScreenWidth - 8 * static_cast<int>(text.size())) / 2;
+  const std::span<const uint8_t> glyphs = glyphs8x8();
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    for (int row = 0; row < 8; ++row) {
+      const uint8_t bits = glyphs[static_cast<std::size_t>(c * 8 + row)];
+      for (int bit = 0; bit < 8; ++bit) {
+        const int x = left + 8 * static_cast<int>(i) + bit;
+        const int want = (bits & (0x80 >> bit)) ? 7 : kMenuBackground;
+        ASSERT_EQ(display.point(x, 340 + row), want) << "'" << text[i] << "' at x " << x;
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -64,6 +64,9 @@ int main() {
     PushText("0");
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     fall_share = ShareOver(10);
+    // Said at once: the figure stands even if the game's end goes astray.
+    std::printf("fall   processor %.1f %% of one core (level 0, 10 s)\n", 100 * fall_share);
+    std::fflush(stdout);
 
     const int presents_start = host.presents;
     const auto moves_start = Clock::now();
@@ -80,13 +83,17 @@ int main() {
     PushKey(SDL_SCANCODE_ESCAPE, SDLK_ESCAPE);
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     PushText("y");
+    // The game may go on to its score table; closing the window ends it.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
   });
   try {
     RunStackrum(machine);
   } catch (const MachineStop&) {
   }
   player.join();
-  std::printf("fall   processor %.1f %% of one core (level 0, 10 s)\n", 100 * fall_share);
   std::printf("moves  %.0f pictures per second (left and right as fast as taken, 3 s)\n",
               moves_per_second);
   return 0;
