@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # check-window-place.sh ZELVORIA: under Xvfb with a window manager that
 # frames its windows (openbox), a window left at a place opens there again:
-# two starts after one with --position keep the same place in the settings.
+# three starts from a settings file that names a place keep that place.
 # Skipped (77) where Xvfb or openbox is missing.
 set -uo pipefail
 zelvoria=$1
@@ -32,12 +32,11 @@ place() {
   wait "$run"
   sed -n 's/^ *\([xy]\) *= *\(-\?[0-9]*\).*/\2/p' "$scratch/home/zelvoria/zelvoria.ini" | paste -sd,
 }
-first=$(place --position 52,100)
-[ "$first" = "52,100" ] || {
-  echo "FAIL: started at 52,100, the settings keep $first"
-  exit 1
-}
-for start in 2 3; do
+# --position is for one run only, so the place comes from the settings file.
+mkdir -p "$scratch/home/zelvoria"
+printf '[window]\nx = 52\ny = 100\n' >"$scratch/home/zelvoria/zelvoria.ini"
+first=52,100
+for start in 1 2 3; do
   now=$(place)
   [ "$now" = "$first" ] || {
     echo "FAIL: start $start kept $now, not $first"
