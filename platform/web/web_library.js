@@ -238,6 +238,20 @@ mergeInto(LibraryManager.library, {
       });
     },
 
+    // The browser's file system renames over a file unlike Linux: the
+    // replaced file stays in its table of names behind the new one, and
+    // deleting the new file would bring the old one back under the name.
+    // The replaced file is taken out of the table.
+    mendRename: function() {
+      var rename = FS.rename;
+      FS.rename = function(from, to) {
+        var replaced = null;
+        try { replaced = FS.lookupPath(to).node; } catch (e) { /* nothing there */ }
+        rename.apply(FS, arguments);
+        if (replaced && replaced !== FS.lookupPath(to).node) FS.hashRemoveNode(replaced);
+      };
+    },
+
     markDirty: function() {
       ZvHost.driveDirty = true;
       if (!ZvHost.syncTimer) {
@@ -263,6 +277,23 @@ mergeInto(LibraryManager.library, {
       });
       return ZvHost.syncing;
     },
+  },
+
+  // fstat of the browser's file system looks the file up by the name it was
+  // opened under, so a file renamed or deleted while open had no size
+  // (ENOENT): the drive's second write into a file, which goes through the
+  // copy renamed into its place by the first, was refused. As on Linux it
+  // answers for the open file itself.
+  __syscall_fstat64__deps: ['$SYSCALLS', '$FS'],
+  __syscall_fstat64: function(fd, buf) {
+    try {
+      var stream = SYSCALLS.getStreamFromFD(fd);
+      var node = stream.node;
+      return SYSCALLS.doStat(function() { return node.node_ops.getattr(node); }, stream.path, buf);
+    } catch (e) {
+      if (typeof FS == 'undefined' || !(e instanceof FS.ErrnoError)) throw e;
+      return -e.errno;
+    }
   },
 
   zv_host_open__deps: ['$ZvHost', 'malloc'],
@@ -347,6 +378,7 @@ mergeInto(LibraryManager.library, {
   // The page's handle on the host: stop the program, store the drive.
   zv_page_open__deps: ['$ZvHost'],
   zv_page_open: function() {
+    ZvHost.mendRename();
     Module['zelvoriaHost'] = {
       stop: function() { ZvHost.stop = true; ZvHost.wakeUp(); },
       syncDrive: function() { ZvHost.driveDirty = true; return ZvHost.syncDrive(); },
