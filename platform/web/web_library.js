@@ -14,6 +14,7 @@ mergeInto(LibraryManager.library, {
     audio: null,
     speaker: null,
     audioReady: false,
+    muted: false,      // nothing is handed to Web Audio
     silentSince: 0,
     driveDirty: false,
     syncTimer: null,
@@ -178,6 +179,10 @@ mergeInto(LibraryManager.library, {
     // A silent, suspended context costs nothing while a program waits.
     pushAudio: function(ptr, count, sounding) {
       var context = ZvHost.audio;
+      if (ZvHost.muted) {
+        if (context.state === 'running') context.suspend();
+        return;
+      }
       var now = performance.now();
       if (sounding) {
         ZvHost.silentSince = 0;
@@ -382,6 +387,10 @@ mergeInto(LibraryManager.library, {
     Module['zelvoriaHost'] = {
       stop: function() { ZvHost.stop = true; ZvHost.wakeUp(); },
       syncDrive: function() { ZvHost.driveDirty = true; return ZvHost.syncDrive(); },
+      // Resolves when what was handed to the store so far is stored.
+      stored: function() { return ZvHost.syncing || Promise.resolve(); },
+      setMuted: function(muted) { ZvHost.muted = !!muted; },
+      muted: function() { return ZvHost.muted; },
       toggleFullscreen: ZvHost.toggleFullscreen,
       startAudio: ZvHost.startAudio,
       picture: function() { return ZvHost.picture; },

@@ -9,16 +9,19 @@
 //
 //   node web/test/browser-test.mjs SITE_DIR ZELVORIA_RUN OUT_DIR
 //
+// ONLY_DRIVE_SCRIPTS=REGEX runs only the scripts of the drive table
+// (drive-scripts.mjs) whose names it matches.
 // Prints one line per check and the figures measured; exits 1 on a failure.
-import { execFileSync } from 'node:child_process';
-import { mkdirSync, readFileSync, rmSync, writeFileSync, mkdtempSync } from 'node:fs';
+import { execFileSync, spawnSync } from 'node:child_process';
+import { mkdirSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync, mkdtempSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { join, resolve } from 'node:path';
+import { dirname, join, resolve } from 'node:path';
 import puppeteer from 'puppeteer-core';
 import { PNG } from 'pngjs';
 import { unzipSync, zipSync, strToU8, strFromU8 } from 'fflate';
 import { serve } from '../serve.mjs';
 import { parseScript, browserSteps } from './script.mjs';
+import { DRIVE_SCRIPTS } from './drive-scripts.mjs';
 
 const [siteDir, runner, outArg] = process.argv.slice(2);
 if (!siteDir || !runner || !outArg) {
@@ -163,6 +166,7 @@ shot switch-main.png
 ];
 
 const results = [];
+const testStart = Date.now();
 function check(name, ok, detail = '') {
   results.push({ name, ok });
   console.log(`${ok ? 'ok  ' : 'FAIL'} ${name}${detail ? ': ' + detail : ''}`);
@@ -415,6 +419,138 @@ async function calendarKeySounds(page, alarms, presses) {
   return sounds;
 }
 
+// Every file of a drive folder of the runner as { path: bytes }, paths
+// inside the drive joined by '/'.
+function runnerDrive(folder, prefix = '', out = {}) {
+  for (const name of readdirSync(folder)) {
+    const path = join(folder, name);
+    if (statSync(path).isDirectory()) runnerDrive(path, `${prefix}${name}/`, out);
+    else out[prefix + name] = readFileSync(path);
+  }
+  return out;
+}
+
+// Every file of the page's drive C: as { path: bytes }.
+async function pageDrive(page) {
+  const files = await page.evaluate(() => {
+    const out = {};
+    for (const [path, bytes] of driveFiles('/c', '', [])) {
+      let text = '';
+      for (let i = 0; i < bytes.length; i += 0x8000) {
+        text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
+      }
+      out[path] = btoa(text);
+    }
+    return out;
+  });
+  return Object.fromEntries(Object.entries(files).map(([path, text]) => [path, Buffer.from(text, 'base64')]));
+}
+
+// What differs between two drives, name for name and byte for byte ('' when nothing).
+function driveDifferences(expected, got) {
+  const lines = [];
+  for (const path of Object.keys(expected).sort()) {
+    if (!(path in got)) lines.push(`${path} missing`);
+    else if (!expected[path].equals(got[path])) {
+      lines.push(`${path} differs: ${got[path].length} bytes ${JSON.stringify(got[path].toString('latin1').slice(0, 80))}, ` +
+                 `the runner's ${expected[path].length} ${JSON.stringify(expected[path].toString('latin1').slice(0, 80))}`);
+    }
+  }
+  for (const path of Object.keys(got).sort()) if (!(path in expected)) lines.push(`${path} not in the runner's drive`);
+  return lines.join('; ');
+}
+
+// Plays `commands` on the page; at a shot, waits until the picture matches
+// the runner's (the wait before it is the longest wait).
+async function playSynced(page, commands, shots, regions, name) {
+  const played = [];
+  for (const command of commands) {
+    if (command.kind !== 'shot') {
+      played.push(command);
+      continue;
+    }
+    const before = played.length && played[played.length - 1].kind === 'wait' ? played.pop().seconds : 0;
+    await play(page, browserSteps(played));
+    played.length = 0;
+    const deadline = Date.now() + before * 1000 + PICTURE_TIMEOUT_MS;
+    let diff;
+    do {
+      const picture = await presented(page);
+      diff = differences(picture, shots[command.file], regions[command.file], picture.pointer);
+      if (diff !== 0) await new Promise((done) => setTimeout(done, 100));
+    } while (diff !== 0 && Date.now() < deadline);
+    if (diff !== 0) check(`${name}: the page shows ${command.file} as the runner did`, false, `${diff} pixels differ`);
+  }
+  // The waits at the end: for the program to end, at most that long.
+  let ending = 0;
+  while (played.length && played[played.length - 1].kind === 'wait') ending += played.pop().seconds;
+  await play(page, browserSteps(played));
+  return ending;
+}
+
+// Each script of the table in the runner and in a fresh page (a browser
+// context of its own: nothing stored yet), from the same files and clock:
+// drive C: must be the same in both once the page has stored it, and again
+// after a reload of the page.
+async function checkDriveScripts(browser, url, only = null) {
+  for (const testCase of DRIVE_SCRIPTS) {
+    if (only && !only.test(testCase.name)) continue;
+    const started = Date.now();
+    const folder = join(outDir, 'drive', testCase.name);
+    const drive = join(folder, 'c');
+    mkdirSync(drive, { recursive: true });
+    const files = testCase.files || {};
+    for (const [path, text] of Object.entries(files)) {
+      mkdirSync(dirname(join(drive, path)), { recursive: true });
+      writeFileSync(join(drive, path), text, 'latin1');
+    }
+    const scriptFile = join(folder, 'script.txt');
+    writeFileSync(scriptFile, testCase.script.replace(/^shot (\S+)$/gm, (_, name) => `shot ${join(folder, name)}`));
+    const run = spawnSync(runner, [testCase.program, '--c', drive, '--script', scriptFile, '--date', testCase.date,
+                                   '--time', testCase.time, '--limit', '120'], { stdio: 'inherit' });
+    const expected = runnerDrive(drive);
+    const commands = parseScript(testCase.script);
+    const shots = {};
+    for (const command of commands) {
+      if (command.kind === 'shot') shots[command.file] = readPng(join(folder, command.file));
+    }
+
+    const context = await browser.createBrowserContext();
+    try {
+      const page = await context.newPage();
+      await page.setViewport({ width: 1100, height: 760, deviceScaleFactor: 1 });
+      page.on('pageerror', (error) => check(`${testCase.name}: no error on the page`, false, error.message));
+      await page.goto(`${url}?date=${testCase.date}&time=${testCase.time}`);
+      await waitUntil(page, () => typeof page !== 'undefined' && page.ready);
+      if (Object.keys(files).length) {
+        const upload = join(folder, 'drive.zip');
+        writeFileSync(upload, zipSync(Object.fromEntries(
+          Object.entries(files).map(([path, text]) => [path, Buffer.from(text, 'latin1')]))));
+        await (await page.$('#load')).uploadFile(upload);
+        await waitUntil(page, () => /loaded/.test(document.getElementById('status').textContent));
+      }
+      await startProgram(page, testCase.program);
+      const ending = await playSynced(page, commands, shots, testCase.regions || {}, testCase.name);
+      const ended = await page.waitForFunction(() => page.running === null,
+                                               { timeout: ending * 1000 + 15000, polling: 100 })
+        .then(() => page.evaluate(() => page.finished), () => 'still running');
+      check(`${testCase.name}: the program ends on the page as in the runner`, ended === run.status,
+            `page ${ended}, runner ${run.status}`);
+      await page.evaluate(() => Module.zelvoriaHost.stored());
+      const stored = driveDifferences(expected, await pageDrive(page));
+      check(`${testCase.name}: drive C: as the runner leaves it`, stored === '',
+            stored || `${Object.keys(expected).length} files`);
+      await page.reload();
+      await waitUntil(page, () => typeof page !== 'undefined' && page.ready);
+      const reloaded = driveDifferences(expected, await pageDrive(page));
+      check(`${testCase.name}: the same after a reload`, reloaded === '', reloaded);
+    } finally {
+      await context.close();
+    }
+    console.log(`  ${testCase.name}: ${((Date.now() - started) / 1000).toFixed(1)} s`);
+  }
+}
+
 async function main() {
   const server = await serve(siteDir);
   const testServer = await serve(new URL('.', import.meta.url).pathname);
@@ -427,6 +563,20 @@ async function main() {
     args: ['--no-sandbox', '--disable-gpu', '--window-size=1100,760'],
     defaultViewport: { width: 1100, height: 760, deviceScaleFactor: 1 },
   });
+  const close = async () => {
+    await browser.close();
+    server.close();
+    testServer.close();
+    rmSync(profile, { recursive: true, force: true });
+  };
+  if (process.env.ONLY_DRIVE_SCRIPTS) {
+    try {
+      await checkDriveScripts(browser, url, new RegExp(process.env.ONLY_DRIVE_SCRIPTS));
+    } finally {
+      await close();
+    }
+    finish([]);
+  }
   const failures = [];
   let idle = null;  // the tab's share while the test card waits
   try {
@@ -601,6 +751,8 @@ async function main() {
       .then(() => true, () => false);
     check('Alt+Enter leaves full screen', full && left);
 
+    await checkDriveScripts(browser, url);
+
     // What the browser alone takes for a page woken once per clock tick, in
     // the same tab, next to the share of the waiting test card.
     await page.goto(`http://127.0.0.1:${testServer.address().port}/idle-baseline.html`);
@@ -614,14 +766,17 @@ async function main() {
     check('a program that waits for a key takes at most 1 % of a core more than an empty page',
           idle.renderer <= limit, `${percent(idle.renderer)}, limit ${percent(limit)}`);
   } finally {
-    await browser.close();
-    server.close();
-    testServer.close();
-    rmSync(profile, { recursive: true, force: true });
+    await close();
   }
+  finish(failures);
+}
+
+// The checks' summary and the exit status.
+function finish(failures) {
   for (const message of failures) check('no error on the page', false, message);
   const failed = results.filter((r) => !r.ok).length;
-  console.log(`${results.length - failed} of ${results.length} checks passed`);
+  console.log(`${results.length - failed} of ${results.length} checks passed in ` +
+              `${((Date.now() - testStart) / 1000).toFixed(0)} s`);
   process.exit(failed ? 1 : 0);
 }
 
