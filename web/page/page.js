@@ -273,6 +273,8 @@ function wireButtons() {
   });
   document.getElementById('mute').addEventListener('click', function() {
     setMuted(!Module.zelvoriaHost.muted());
+    // Keys go on to the program, not to the button.
+    if (page.running) document.getElementById('screen').focus();
   });
   document.getElementById('download').addEventListener('click', downloadDrive);
   document.getElementById('load').addEventListener('change', function(event) {

@@ -608,6 +608,7 @@ async function main() {
       const runnerArgs = testCase.runnerArgs ? testCase.runnerArgs() : [];
       const shots = headlessShots(testCase.program, fullScript, folder, runnerArgs);
       await startProgram(page, testCase.program);
+      const hiddenWhileRunning = await page.evaluate(() => document.getElementById('ended').hidden);
       const played = [];
       let lastPicture = null;
       const commands = parseScript(testCase.script);
@@ -657,6 +658,15 @@ async function main() {
       await endProgram(page, testCase.endKeys);
       const status = await page.evaluate(() => page.finished);
       check(`${testCase.program}: ends by its own key with status 0`, status === 0, `status ${status}`);
+      const notice = await page.evaluate((name) => ({
+        shown: !document.getElementById('ended').hidden,
+        text: document.getElementById('ended').textContent,
+        title: TITLES[name],
+      }), testCase.program);
+      check(`${testCase.program}: the page says over the picture that it ended and how to start one`,
+            hiddenWhileRunning && notice.shown && notice.text.includes(`${notice.title} ended.`) &&
+              notice.text.includes('Choose a program above'),
+            JSON.stringify(notice.text));
       for (const name of testCase.driveHas || []) {
         const there = await page.evaluate((wanted) =>
           FS.readdir('/c').some((entry) => entry.toUpperCase() === wanted), name);
@@ -732,12 +742,88 @@ async function main() {
     check('a file written on drive C: is stored by itself', stored === 'written by a program',
           JSON.stringify(stored));
 
-    // A file that is no zip is refused and the drive stays as it was.
-    writeFileSync(upload, 'not a zip at all');
-    await (await page.$('#load')).uploadFile(upload);
-    await waitUntil(page, () => /not loaded/.test(document.getElementById('status').textContent));
-    const still = await page.evaluate(() => FS.analyzePath('/c/SCORE.KVT').exists && FS.analyzePath('/c/IN.TXT').exists);
-    check('a file that is no zip leaves drive C: as it was', still);
+    // Two files of one time that change places by renames (as the
+    // switcher's do) are stored so, though each name keeps a time stored.
+    await page.evaluate(async () => {
+      FS.writeFile('/c/ONE.TXT', 'first');
+      FS.writeFile('/c/TWO.TXT', 'second');
+      FS.utime('/c/ONE.TXT', 700000000000, 700000000000);
+      FS.utime('/c/TWO.TXT', 700000000000, 700000000000);
+      await Module.zelvoriaHost.syncDrive();
+      FS.rename('/c/ONE.TXT', '/c/SWAP.TMP');
+      FS.rename('/c/TWO.TXT', '/c/ONE.TXT');
+      FS.rename('/c/SWAP.TMP', '/c/TWO.TXT');
+      await Module.zelvoriaHost.stored();
+    });
+    await page.reload();
+    await waitUntil(page, () => typeof page !== 'undefined' && page.ready);
+    const swapped = await page.evaluate(() => [FS.readFile('/c/ONE.TXT', { encoding: 'utf8' }),
+                                               FS.readFile('/c/TWO.TXT', { encoding: 'utf8' })].join(' '));
+    check('two files that changed places are stored so', swapped === 'second first', swapped);
+
+    // Zips refused whole, before anything changes: drive C: on the page and
+    // in the store stays as it was.
+    const refused = [
+      { what: 'a file and a folder of one name', reason: /A is both a file and a folder/,
+        zip: () => zipSync({ A: strToU8('a file'), 'A/B.TXT': strToU8('in a folder') }) },
+      { what: 'one DOS name twice', reason: /X\.TXT is in it twice/i,
+        zip: () => zipSync({ 'X.TXT': strToU8('one'), 'x.txt': strToU8('two') }) },
+      // Two entries of 65 MiB: their sum is too much.
+      { what: 'more than 128 MiB unpacked', reason: /more than 128 MiB/,
+        zip: () => zipSync({ 'ONE.BIN': new Uint8Array(65 << 20), 'TWO.BIN': new Uint8Array(65 << 20) }, { level: 1 }) },
+      { what: 'no zip at all', reason: /not loaded/, zip: () => strToU8('not a zip at all') },
+    ];
+    const driveBefore = await pageDrive(page);
+    for (const c of refused) {
+      writeFileSync(upload, c.zip());
+      await page.evaluate(() => { document.getElementById('status').textContent = ''; });
+      const loadStarted = Date.now();
+      await (await page.$('#load')).uploadFile(upload);
+      await waitUntil(page, () => /not loaded/.test(document.getElementById('status').textContent));
+      const said = await page.evaluate(() => document.getElementById('status').textContent);
+      const changed = driveDifferences(driveBefore, await pageDrive(page));
+      check(`a zip with ${c.what} is refused and drive C: stays as it was`, c.reason.test(said) && changed === '',
+            `"${said}" after ${Date.now() - loadStarted} ms${changed ? '; ' + changed : ''}`);
+    }
+    await page.evaluate(() => Module.zelvoriaHost.stored());
+    await page.reload();
+    await waitUntil(page, () => typeof page !== 'undefined' && page.ready);
+    const storedAfter = driveDifferences(driveBefore, await pageDrive(page));
+    check('what is stored of drive C: stays as it was after the refused zips', storedAfter === '', storedAfter);
+
+    // Mute: the test card's tone is not handed to Web Audio, the choice is
+    // kept across a reload, and the tone sounds again once unmuted.
+    const toneAfterSpace = async () => {
+      const before = await page.evaluate(() => Module.zelvoriaHost.soundingPushed);
+      await page.keyboard.press('Space');
+      await waitUntil(page, (n) => Module.zelvoriaHost.soundingPushed > n, 2000, before).catch(() => {});
+      return (await page.evaluate(() => Module.zelvoriaHost.soundingPushed)) - before;
+    };
+    const startTestcardWithSound = async () => {
+      await startProgram(page, 'testcard');
+      await page.keyboard.press('h');  // a key lets the page make sound
+      await waitUntil(page, () => Module.zelvoriaHost.audioLatency !== null, 3000);
+    };
+    await startTestcardWithSound();
+    await page.click('#mute');
+    const mutedTone = await toneAfterSpace();
+    await endProgram(page, 'key esc\n');
+    await page.reload();
+    await waitUntil(page, () => typeof page !== 'undefined' && page.ready);
+    const muteKept = await page.evaluate(() => ({
+      pressed: document.getElementById('mute').getAttribute('aria-pressed'),
+      muted: Module.zelvoriaHost.muted(),
+    }));
+    await startTestcardWithSound();
+    const stillMutedTone = await toneAfterSpace();
+    await page.click('#mute');
+    const unmutedTone = await toneAfterSpace();
+    await endProgram(page, 'key esc\n');
+    check('muted, Space hands no sound to Web Audio', mutedTone === 0 && stillMutedTone === 0,
+          `${mutedTone} and after a reload ${stillMutedTone} sounding pieces`);
+    check('mute is kept across a reload', muteKept.pressed === 'true' && muteKept.muted === true,
+          JSON.stringify(muteKept));
+    check('unmuted, Space plays the tone again', unmutedTone > 0, `${unmutedTone} sounding pieces`);
 
     // Full screen from the button, back with the key.
     await page.click('#fullscreen');

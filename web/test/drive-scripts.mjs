@@ -10,6 +10,9 @@
 const record = (text, length) => text.padEnd(length, ' ').slice(0, length);
 const scores = (entries) => entries.map(([name, score]) => record(name, 10) + record(score, 10)).join('');
 const quotes = (texts) => texts.map((text) => record(text, 38)).join('');
+// A click held a while: a shorter one may fall between two polls of the
+// program, which on the page run in real time.
+const click = (x, y) => `move ${x} ${y}\npress\nwait 0.3\nrelease\n`;
 
 // Stackrum at level 9, every piece dropped (Down) where it appears until one
 // no longer fits: no row fills, so the score is 0 whatever the pieces. Down
@@ -52,15 +55,15 @@ export const DRIVE_SCRIPTS = [
       'CALENDAR/quotes.kvt': quotes(['first quote', 'second quote', 'third quote']),
       'CALENDAR/Fnotes.kvt': record('', 38) + ' 1' + ' '.repeat(11 * 40),
     },
-    script: 'wait 1.5\nkey q\nwait 0.5\ntype a new quote\nkey enter\nwait 0.5\nclick 403 304\n' +
+    script: 'wait 1.5\nkey q\nwait 0.5\ntype a new quote\nkey enter\nwait 0.5\n' + click(403, 304) +
       'wait 0.5\ntype 2\nkey enter\nwait 1\n' + dorvaneOut,
   },
   {
     name: 'dorvane-reminder-remind-icons',
     program: 'dorvane',
     ...dorvaneDay,
-    script: openToday + 'type dentist at 9\nkey enter\ntype bring the card\nwait 0.3\n' +
-      'click 180 16\nwait 1.5\nkey esc\nwait 1\nkey i\nwait 0.7\ntype 7\nkey enter\nwait 1\n' + dorvaneOut,
+    script: openToday + 'type dentist at 9\nkey enter\ntype bring the card\nwait 0.3\n' + click(180, 16) +
+      'wait 1.5\nkey esc\nwait 1\nkey i\nwait 0.7\ntype 7\nkey enter\nwait 1\n' + dorvaneOut,
   },
   {
     name: 'dorvane-alarm',
@@ -131,7 +134,7 @@ export const DRIVE_SCRIPTS = [
     date: '06-15-1994',
     time: '10:00:00',
     files: { 'HISCORE.KVT': '99    ' },
-    script: 'wait 3\nkey o\nwait 1\nclick 418 190\nwait 1\nkey space\nwait 1\nkey esc\nwait 4\n',
+    script: 'wait 3\nkey o\nwait 1\n' + click(418, 190) + 'wait 1\nkey space\nwait 1\nkey esc\nwait 4\n',
   },
   {
     // Boot, the menu, Kivetra from it: the first alternative becomes
@@ -150,7 +153,7 @@ export const DRIVE_SCRIPTS = [
     date: '06-15-1994',
     time: '10:00:00',
     files: autoexecFiles,
-    script: 'wait 1\ntype a\nwait 1\nclick 300 85\nwait 1\ntype c\nwait 1\nkey esc\nwait 1.5\nkey esc\nwait 1.5\n',
+    script: 'wait 1\ntype a\nwait 1\n' + click(300, 85) + 'wait 1\ntype c\nwait 1\nkey esc\nwait 1.5\nkey esc\nwait 1.5\n',
   },
   {
     // Kivetra's Edit hands the first alternative to EDIT through P6.BAT;
@@ -160,7 +163,7 @@ export const DRIVE_SCRIPTS = [
     date: '06-15-1994',
     time: '10:00:00',
     files: autoexecFiles,
-    script: 'wait 1\nkey space\nwait 1\nkey 4\nwait 2\nkey a\nwait 2\nclick 310 115\nwait 1.5\n' +
+    script: 'wait 1\nkey space\nwait 1\nkey 4\nwait 2\nkey a\nwait 2\n' + click(310, 115) + 'wait 1.5\n' +
       'type REM \nkey ctrl+s\nwait 0.5\nkey esc\nwait 2\nkey a\nwait 2\nkey esc\nwait 2\nkey esc\nwait 1\n',
   },
 ];
