@@ -66,6 +66,18 @@ export const DRIVE_SCRIPTS = [
       'wait 1.5\nkey esc\nwait 1\nkey i\nwait 0.7\ntype 7\nkey enter\nwait 1\n' + dorvaneOut,
   },
   {
+    // A day's file written (through a copy renamed over it), then deleted
+    // with Alt+D: the day opens empty again, and a new line makes a new file
+    // that holds nothing of the old one.
+    name: 'dorvane-reminder-deleted',
+    program: 'dorvane',
+    ...dorvaneDay,
+    script: openToday + 'type dentist at 9\nkey enter\ntype bring the card\nkey esc\nwait 1\nkey enter\n' +
+      'wait 0.7\nkey alt+d\nwait 1\nkey enter\nwait 0.7\nshot empty-day.png\ntype x\nkey esc\nwait 1\n' +
+      dorvaneOut,
+    regions: { 'empty-day.png': { x: 0, y: 0, w: 640, h: 300 } },
+  },
+  {
     name: 'dorvane-alarm',
     program: 'dorvane',
     date: '02-14-1994',
