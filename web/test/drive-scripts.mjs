@@ -160,6 +160,13 @@ export const DRIVE_SCRIPTS = [
       'key space\nwait 1\nkey esc\nwait 1\n',
   },
   {
+    name: 'kivetra-first-start',
+    program: 'kivetra',
+    date: '06-15-1994',
+    time: '10:00:00',
+    script: 'wait 1.5\ntype a\nwait 1\nkey esc\nwait 1.5\n',
+  },
+  {
     name: 'kivetra-delete',
     program: 'kivetra',
     date: '06-15-1994',
