@@ -764,14 +764,14 @@ async function main() {
     // Zips refused whole, before anything changes: drive C: on the page and
     // in the store stays as it was.
     const refused = [
-      { what: 'a file and a folder of one name', reason: /A is both a file and a folder/,
+      { what: 'a zip with a file and a folder of one name', reason: /A is both a file and a folder/,
         zip: () => zipSync({ A: strToU8('a file'), 'A/B.TXT': strToU8('in a folder') }) },
-      { what: 'one DOS name twice', reason: /X\.TXT is in it twice/i,
+      { what: 'a zip with one DOS name twice', reason: /X\.TXT is in it twice/i,
         zip: () => zipSync({ 'X.TXT': strToU8('one'), 'x.txt': strToU8('two') }) },
       // Two entries of 65 MiB: their sum is too much.
-      { what: 'more than 128 MiB unpacked', reason: /more than 128 MiB/,
+      { what: 'a zip of more than 128 MiB unpacked', reason: /more than 128 MiB/,
         zip: () => zipSync({ 'ONE.BIN': new Uint8Array(65 << 20), 'TWO.BIN': new Uint8Array(65 << 20) }, { level: 1 }) },
-      { what: 'no zip at all', reason: /not loaded/, zip: () => strToU8('not a zip at all') },
+      { what: 'a file that is no zip', reason: /not loaded/, zip: () => strToU8('not a zip at all') },
     ];
     const driveBefore = await pageDrive(page);
     for (const c of refused) {
@@ -782,7 +782,7 @@ async function main() {
       await waitUntil(page, () => /not loaded/.test(document.getElementById('status').textContent));
       const said = await page.evaluate(() => document.getElementById('status').textContent);
       const changed = driveDifferences(driveBefore, await pageDrive(page));
-      check(`a zip with ${c.what} is refused and drive C: stays as it was`, c.reason.test(said) && changed === '',
+      check(`${c.what} is refused and drive C: stays as it was`, c.reason.test(said) && changed === '',
             `"${said}" after ${Date.now() - loadStarted} ms${changed ? '; ' + changed : ''}`);
     }
     await page.evaluate(() => Module.zelvoriaHost.stored());
