@@ -4,8 +4,10 @@
 // host presented equals, pixel for pixel, the headless runner's shot of the
 // same script (which has no pointer: the pointer's 16 x 16 box is left out,
 // and after a click its hot spot must sit on the clicked point). Then the
-// canvas on the page, the idle processor use of the tab, the sound, full
-// screen, and drive C: across a reload, a zip download and a zip load.
+// canvas on the page, the idle processor use of the tab, the sound, mute,
+// full screen, the notice when a program ends, and drive C: across a
+// reload, a zip download and zip loads; then the table of drive scripts
+// (drive-scripts.mjs): drive C: of the page against the runner's.
 //
 //   node web/test/browser-test.mjs SITE_DIR ZELVORIA_RUN OUT_DIR
 //
@@ -446,17 +448,18 @@ async function pageDrive(page) {
   return Object.fromEntries(Object.entries(files).map(([path, text]) => [path, Buffer.from(text, 'base64')]));
 }
 
-// What differs between two drives, name for name and byte for byte ('' when nothing).
-function driveDifferences(expected, got) {
+// What differs between two drives, name for name and byte for byte ('' when
+// nothing); `whose` names the expected one.
+function driveDifferences(expected, got, whose = 'the runner\'s') {
   const lines = [];
   for (const path of Object.keys(expected).sort()) {
     if (!(path in got)) lines.push(`${path} missing`);
     else if (!expected[path].equals(got[path])) {
       lines.push(`${path} differs: ${got[path].length} bytes ${JSON.stringify(got[path].toString('latin1').slice(0, 80))}, ` +
-                 `the runner's ${expected[path].length} ${JSON.stringify(expected[path].toString('latin1').slice(0, 80))}`);
+                 `${whose} ${expected[path].length} ${JSON.stringify(expected[path].toString('latin1').slice(0, 80))}`);
     }
   }
-  for (const path of Object.keys(got).sort()) if (!(path in expected)) lines.push(`${path} not in the runner's drive`);
+  for (const path of Object.keys(got).sort()) if (!(path in expected)) lines.push(`${path} not in ${whose} drive`);
   return lines.join('; ');
 }
 
@@ -781,14 +784,14 @@ async function main() {
       await (await page.$('#load')).uploadFile(upload);
       await waitUntil(page, () => /not loaded/.test(document.getElementById('status').textContent));
       const said = await page.evaluate(() => document.getElementById('status').textContent);
-      const changed = driveDifferences(driveBefore, await pageDrive(page));
+      const changed = driveDifferences(driveBefore, await pageDrive(page), 'the old');
       check(`${c.what} is refused and drive C: stays as it was`, c.reason.test(said) && changed === '',
             `"${said}" after ${Date.now() - loadStarted} ms${changed ? '; ' + changed : ''}`);
     }
     await page.evaluate(() => Module.zelvoriaHost.stored());
     await page.reload();
     await waitUntil(page, () => typeof page !== 'undefined' && page.ready);
-    const storedAfter = driveDifferences(driveBefore, await pageDrive(page));
+    const storedAfter = driveDifferences(driveBefore, await pageDrive(page), 'the old');
     check('what is stored of drive C: stays as it was after the refused zips', storedAfter === '', storedAfter);
 
     // Mute: the test card's tone is not handed to Web Audio, the choice is
