@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "apps/programs.h"
 #include "apps/zelvoria_run/exit_status.h"
@@ -45,17 +47,25 @@ int main() {
   return 0;
 }
 
-// Runs the program `name` until it ends or the page stops it. Returns the
-// runner's exit status (0 ended, 4 restart asked, 2 unknown program).
-extern "C" EMSCRIPTEN_KEEPALIVE int zelvoria_run(const char* name) {
+// Runs the program `name` until it ends or the page stops it; the machine's
+// clock starts at `date` (MM-DD-YYYY) and `time` (HH:MM:SS) as the runner's
+// --date and --time take them, or at the browser's clock where they are
+// empty. Returns the runner's exit status (0 ended, 4 restart asked, 2 an
+// unknown program or a clock it cannot read).
+extern "C" EMSCRIPTEN_KEEPALIVE int zelvoria_run(const char* name, const char* date,
+                                                 const char* time) {
   using namespace zelvoria;
-  const LocalDateTime local = hostLocalDateTime();
+  std::vector<std::string> words = {name};
+  for (const auto& [option, value] : {std::pair{"--date", date}, std::pair{"--time", time}}) {
+    if (*value != '\0') words.insert(words.end(), {option, value});
+  }
   MachineConfig config;
-  config.drive_c = kDriveFolder;
-  config.start_month = local.month;
-  config.start_day = local.day;
-  config.start_year = local.year;
-  config.start_seconds = local.seconds_since_midnight;
+  try {
+    config = parseRunOptions(words, hostLocalDateTime(), kDriveFolder).machine;
+  } catch (const OptionError& error) {
+    std::cerr << error.what() << "\n";
+    return kExitBadCommandLine;
+  }
   WebHost host;
   std::optional<StopReason> thrown;
   {

@@ -76,10 +76,15 @@ class HostFileSystem {
   virtual int syncFolder(const std::filesystem::path& folder) = 0;
 };
 
-// How the real host file system walks a path.
+// How the real host file system walks a path and renames.
 enum class HostPathWalk : uint8_t {
-  kBest,        // openat2 confined to the folder where the kernel has it, else kComponents
-  kComponents,  // one openat per component, refusing links and ".."
+  // openat2 confined to the folder and renameat2 without replacing, where
+  // the kernel has them, else what kComponents does
+  kBest,
+  // one openat per component, refusing links and ".."; a rename looks
+  // first, then renames: the calls a host without Linux's own (the
+  // browser's) has, which tests force with this on Linux
+  kComponents,
 };
 
 // The real host file system, confined to `root`: it holds a handle on that

@@ -142,7 +142,7 @@ struct Place {
 class PosixFileSystem final : public HostFileSystem {
  public:
   PosixFileSystem(const std::filesystem::path& root, HostPathWalk walk)
-      : use_openat2_(walk == HostPathWalk::kBest) {
+      : use_openat2_(walk == HostPathWalk::kBest), use_renameat2_(walk == HostPathWalk::kBest) {
     root_fd_ = Fd(::open(root.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
     if (root_fd_.get() < 0) {
       root_error_ = errno;
@@ -264,11 +264,12 @@ class PosixFileSystem final : public HostFileSystem {
     if (int error = placeOfEntry(to, destination); error != 0) return error;
 #if defined(RENAME_NOREPLACE)
     // Never over an entry that appeared since the caller looked.
-    if (::renameat2(source.folder.get(), source.leaf.c_str(), destination.folder.get(),
+    if (use_renameat2_ &&
+        ::renameat2(source.folder.get(), source.leaf.c_str(), destination.folder.get(),
                     destination.leaf.c_str(), RENAME_NOREPLACE) == 0) {
       return 0;
     }
-    if (errno != EINVAL && errno != ENOSYS) return errno;
+    if (use_renameat2_ && errno != EINVAL && errno != ENOSYS) return errno;
 #endif
     // A file system (or C library) without RENAME_NOREPLACE: look, then rename.
     struct stat st {};
@@ -412,6 +413,7 @@ class PosixFileSystem final : public HostFileSystem {
   int root_error_ = 0;
   std::filesystem::path root_;
   bool use_openat2_ = true;
+  bool use_renameat2_ = true;
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 // drive C: in the browser's IndexedDB. The C++ side calls the zv_ functions;
 // the page (web/) uses Module.zelvoriaHost.
 mergeInto(LibraryManager.library, {
+  $ZvHost__deps: ['$FS', '$PATH', '$IDBFS'],
   $ZvHost: {
     canvas: null,      // what the user sees, sized in device pixels
     picture: null,     // 640 x 350, exactly what the machine presented
@@ -14,8 +15,11 @@ mergeInto(LibraryManager.library, {
     audio: null,
     speaker: null,
     audioReady: false,
+    muted: false,      // nothing is handed to Web Audio
     silentSince: 0,
     driveDirty: false,
+    changedPaths: {},  // by path: changed since the last store began
+    storing: null,     // the changed paths of the store that runs
     syncTimer: null,
     syncing: null,
     layoutBuffer: 0,
@@ -178,6 +182,10 @@ mergeInto(LibraryManager.library, {
     // A silent, suspended context costs nothing while a program waits.
     pushAudio: function(ptr, count, sounding) {
       var context = ZvHost.audio;
+      if (ZvHost.muted) {
+        if (context.state === 'running') context.suspend();
+        return;
+      }
       var now = performance.now();
       if (sounding) {
         ZvHost.silentSince = 0;
@@ -205,37 +213,77 @@ mergeInto(LibraryManager.library, {
       ZvHost.speaker.port.postMessage({ samples: samples, most: 3 * 960 }, [samples.buffer]);
     },
 
-    // Marks the drive changed whenever a file or folder under `folder` is
-    // written, truncated, renamed, made or removed (the file system's own
-    // change hooks exist only in its debug build).
+    // Marks the drive changed, and notes the paths, whenever a file or
+    // folder under `folder` is written, truncated, renamed, made or removed
+    // (the file system's own change hooks exist only in its debug build).
     watchDrive: function(folder) {
-      var under = function(path) {
-        if (typeof path !== 'string') return false;
-        var full = path.charAt(0) === '/' ? path : FS.cwd() + '/' + path;
-        return full === folder || full.indexOf(folder + '/') === 0;
+      var inside = function(path) {
+        if (typeof path !== 'string') return [];
+        var full = PATH.normalize(path.charAt(0) === '/' ? path : FS.cwd() + '/' + path);
+        return full === folder || full.indexOf(folder + '/') === 0 ? [full] : [];
       };
       var watch = function(name, changes) {
         var original = FS[name];
         FS[name] = function() {
-          if (changes.apply(null, arguments)) ZvHost.markDirty();
+          var paths = changes.apply(null, arguments);
+          if (paths.length) {
+            paths.forEach(function(path) { ZvHost.changedPaths[path] = true; });
+            ZvHost.markDirty();
+          }
           return original.apply(FS, arguments);
         };
       };
-      var byPath = function(path) { return under(path); };
-      var byStream = function(stream) { return stream && under(stream.path); };
+      var byStream = function(stream) { return stream ? inside(stream.path) : []; };
       watch('write', byStream);
-      watch('ftruncate', function(fd) { var stream = FS.getStream(fd); return byStream(stream); });
-      watch('truncate', function(path) { return typeof path === 'string' ? under(path) : false; });
-      watch('rename', function(from, to) { return under(from) || under(to); });
-      watch('unlink', byPath);
-      watch('rmdir', byPath);
-      watch('mkdir', byPath);
+      watch('ftruncate', function(fd) { return byStream(FS.getStream(fd)); });
+      watch('truncate', inside);
+      watch('rename', function(from, to) { return inside(from).concat(inside(to)); });
+      watch('unlink', inside);
+      watch('rmdir', inside);
+      watch('mkdir', inside);
       watch('open', function(path, flags) {
         // Creating or emptying a file changes the drive even with no write.
         var changing = typeof flags === 'string' ? /[wa+]/.test(flags)
                                                  : (flags & ({{{ cDefine('O_CREAT') }}} | {{{ cDefine('O_TRUNC') }}})) !== 0;
-        return changing && under(path);
+        return changing ? inside(path) : [];
       });
+    },
+
+    // The store writes a file again only when its time differs from the
+    // stored one's. A rename keeps the file's time and files written in one
+    // millisecond share it, so two files that changed places (the switcher's
+    // renames) looked unchanged and the swap was lost at the next reload.
+    // The paths changed since the last store (and what lies under a changed
+    // folder) are written again whatever their time.
+    storeChangedPaths: function() {
+      var reconcile = IDBFS.reconcile;
+      IDBFS.reconcile = function(src, dst, callback) {
+        var changed = ZvHost.storing;
+        if (src.type === 'local' && changed) {
+          var isChanged = function(path) {
+            for (var at = path; at.length > 1; at = PATH.dirname(at)) if (changed[at]) return true;
+            return false;
+          };
+          Object.keys(src.entries).forEach(function(path) {
+            if (dst.entries[path] && isChanged(path)) dst.entries[path] = { 'timestamp': new Date(NaN) };
+          });
+        }
+        return reconcile.apply(IDBFS, arguments);
+      };
+    },
+
+    // The browser's file system renames over a file unlike Linux: the
+    // replaced file stays in its table of names behind the new one, and
+    // deleting the new file would bring the old one back under the name.
+    // The replaced file is taken out of the table.
+    mendRename: function() {
+      var rename = FS.rename;
+      FS.rename = function(from, to) {
+        var replaced = null;
+        try { replaced = FS.lookupPath(to).node; } catch (e) { /* nothing there */ }
+        rename.apply(FS, arguments);
+        if (replaced && replaced !== FS.lookupPath(to).node) FS.hashRemoveNode(replaced);
+      };
     },
 
     markDirty: function() {
@@ -254,15 +302,48 @@ mergeInto(LibraryManager.library, {
       ZvHost.driveDirty = false;
       var previous = ZvHost.syncing || Promise.resolve();
       ZvHost.syncing = previous.then(function() {
+        var changed = ZvHost.changedPaths;
+        ZvHost.changedPaths = {};
+        ZvHost.storing = changed;
         return new Promise(function(resolve) {
           FS.syncfs(false, function(error) {
-            if (error) err('drive C: not saved: ' + error);
+            ZvHost.storing = null;
+            if (error) {
+              err('drive C: not saved: ' + error);
+              Object.assign(ZvHost.changedPaths, changed);
+            }
             resolve();
           });
         });
       });
       return ZvHost.syncing;
     },
+
+    // Resolves once no change waits to be stored and no store runs.
+    stored: function() {
+      var running = ZvHost.syncing;
+      return (running || Promise.resolve()).then(function() {
+        if (!ZvHost.driveDirty && !ZvHost.syncTimer && ZvHost.syncing === running) return;
+        return new Promise(function(done) { setTimeout(done, 50); }).then(ZvHost.stored);
+      });
+    },
+  },
+
+  // fstat of the browser's file system looks the file up by the name it was
+  // opened under, so a file renamed or deleted while open had no size
+  // (ENOENT): the drive's second write into a file, which goes through the
+  // copy renamed into its place by the first, was refused. As on Linux it
+  // answers for the open file itself.
+  __syscall_fstat64__deps: ['$SYSCALLS', '$FS'],
+  __syscall_fstat64: function(fd, buf) {
+    try {
+      var stream = SYSCALLS.getStreamFromFD(fd);
+      var node = stream.node;
+      return SYSCALLS.doStat(function() { return node.node_ops.getattr(node); }, stream.path, buf);
+    } catch (e) {
+      if (typeof FS == 'undefined' || !(e instanceof FS.ErrnoError)) throw e;
+      return -e.errno;
+    }
   },
 
   zv_host_open__deps: ['$ZvHost', 'malloc'],
@@ -336,6 +417,7 @@ mergeInto(LibraryManager.library, {
     return Asyncify.handleSleep(function(wakeUp) {
       try { FS.mkdir(folder); } catch (e) {}
       FS.mount(IDBFS, {}, folder);
+      ZvHost.storeChangedPaths();
       FS.syncfs(true, function(error) {
         if (error) err('drive C: not read: ' + error);
         ZvHost.watchDrive(folder);
@@ -347,9 +429,14 @@ mergeInto(LibraryManager.library, {
   // The page's handle on the host: stop the program, store the drive.
   zv_page_open__deps: ['$ZvHost'],
   zv_page_open: function() {
+    ZvHost.mendRename();
     Module['zelvoriaHost'] = {
       stop: function() { ZvHost.stop = true; ZvHost.wakeUp(); },
       syncDrive: function() { ZvHost.driveDirty = true; return ZvHost.syncDrive(); },
+      // Resolves when what was handed to the store so far is stored.
+      stored: ZvHost.stored,
+      setMuted: function(muted) { ZvHost.muted = !!muted; },
+      muted: function() { return ZvHost.muted; },
       toggleFullscreen: ZvHost.toggleFullscreen,
       startAudio: ZvHost.startAudio,
       picture: function() { return ZvHost.picture; },

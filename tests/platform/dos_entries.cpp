@@ -21,7 +21,7 @@ TEST(DosRemoveTest, ASingleNameDeletesOneFile) {
   drive.put("LOCKED.BAT", "x");
   drive.makeReadOnly("LOCKED.BAT");
   drive.folder("SUB");
-  Dos dos(drive.root(), "C:\\");
+  Dos dos = drive.dos("C:\\");
   EXPECT_EQ(dos.remove("C:\\\\P3.BAT"), 0);
   EXPECT_EQ(dos.remove("P3.BAT"), dos_error::kFileNotFound);
   EXPECT_EQ(dos.remove("LOCKED.BAT"), dos_error::kAccessDenied);
@@ -57,7 +57,7 @@ TEST(DosRemoveTest, WildcardsDeleteEveryMatchingFileThatMayGo) {
 TEST(DosRemoveTest, AnOpenFileCanBeDeletedAndMadeAgain) {
   TestDrive drive;
   drive.put("HISCORE.KVT", "37    ");
-  Dos dos(drive.root(), "C:\\");
+  Dos dos = drive.dos("C:\\");
   DosResult<int> file = dos.open("HiScore.Kvt", 6);
   ASSERT_TRUE(file.ok());
   ASSERT_EQ(dos.close(file.value), 0);
@@ -74,7 +74,7 @@ TEST(DosRenameTest, TheSwitchersThreeRenamesSwapTwoFiles) {
   TestDrive drive;
   drive.put("autoexec.bat", "old active");
   drive.put("AUTOEXEC.BA1", "chosen");
-  Dos dos(drive.root(), "C:\\GAMES");
+  Dos dos = drive.dos("C:\\GAMES");
   EXPECT_EQ(dos.rename("c:\\Autoexec.bat", "c:\\Autoexec.Bac"), 0);
   EXPECT_EQ(dos.rename("c:\\AUTOEXEC.BA1", "c:\\Autoexec.Bat"), 0);
   EXPECT_EQ(dos.rename("c:\\Autoexec.Bac", "c:\\AUTOEXEC.BA1"), 0);
@@ -89,7 +89,7 @@ TEST(DosRenameTest, Refusals) {
   drive.put("b.txt", "b");
   drive.put("SUB/IN.TXT", "in");
   drive.folder("OTHER");
-  Dos dos(drive.root(), "C:\\");
+  Dos dos = drive.dos("C:\\");
   struct Case {
     const char* from;
     const char* to;
@@ -116,7 +116,7 @@ TEST(DosRenameTest, Refusals) {
 TEST(DosFoldersTest, MakeAndRemoveFolders) {
   TestDrive drive;
   drive.put("FULL/X.TXT", "x");
-  Dos dos(drive.root(), "C:\\");
+  Dos dos = drive.dos("C:\\");
   EXPECT_EQ(dos.makeDir("calendar"), 0);
   EXPECT_EQ(dos.makeDir("CALENDAR"), dos_error::kAccessDenied);
   EXPECT_EQ(dos.makeDir("NOWHERE\\SUB"), dos_error::kPathNotFound);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/dos/host_file_system.h"
+#include "tests/platform/dos_test_drive.h"
 
 namespace zelvoria::testing {
 
@@ -75,7 +76,8 @@ class FaultyFile final : public HostFile {
 
 class FaultyFileSystem final : public HostFileSystem {
  public:
-  explicit FaultyFileSystem(HostFaults& faults) : inner_(makePosixFileSystem()), faults_(faults) {}
+  explicit FaultyFileSystem(HostFaults& faults)
+      : inner_(makePosixFileSystem("/", kTestHostWalk)), faults_(faults) {}
 
   int list(const std::filesystem::path& folder, std::vector<HostEntry>& entries) override {
     if (faults_.list_error != 0) return faults_.list_error;

@@ -36,7 +36,7 @@ TEST(DosFileSizeLimit, WritePastTheLimitFailsAndKeepsTheFile) {
   drive.put("SCORE.KVT", std::string(40, 'x'));
   // 0: the record write failed with 31 and the file is as it was.
   int status = underFileSizeLimit(60, [&] {
-    Dos dos(drive.root(), "C:\\");
+    Dos dos = drive.dos("C:\\");
     DosResult<int> handle = dos.open("SCORE.KVT", 20);
     if (!handle.ok()) return 1;
     if (dos.writeRecord(handle.value, 1, "inside the limit") != 0) return 2;

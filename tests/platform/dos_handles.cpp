@@ -16,7 +16,7 @@ using testing::TestDrive;
 TEST(DosHandlesTest, ReadsNearTheEndGiveTheBytesThatRemain) {
   TestDrive drive;
   drive.put("plum.pcc", "0123456789");
-  Dos dos(drive.root(), "C:\\");
+  Dos dos = drive.dos("C:\\");
   DosResult<int> handle = dos.openHandle("PLUM.PCC", 0x20);  // read, deny write
   ASSERT_TRUE(handle.ok());
   std::array<uint8_t, 8> buffer{};
@@ -42,7 +42,7 @@ TEST(DosHandlesTest, OpenResultsServeAsFileTests) {
   drive.put("LOCKED.TXT", "x");
   drive.makeReadOnly("LOCKED.TXT");
   drive.folder("CALENDAR");
-  Dos dos(drive.root(), "C:\\");
+  Dos dos = drive.dos("C:\\");
   struct Case {
     const char* name;
     int mode;
@@ -70,7 +70,7 @@ TEST(DosHandlesTest, OpenResultsServeAsFileTests) {
 TEST(DosHandlesTest, AccessDecidesWhatAHandleMayDo) {
   TestDrive drive;
   drive.put("DATA.BIN", "abcdef");
-  Dos dos(drive.root(), "C:\\");
+  Dos dos = drive.dos("C:\\");
   std::array<uint8_t, 4> buffer{};
 
   DosResult<int> reader = dos.openHandle("DATA.BIN", 0);

@@ -28,7 +28,7 @@ std::string readThrough(Dos& dos, std::string_view name, int* error = nullptr) {
 TEST(DosPathsTest, NamesMatchHostEntriesWithoutRegardToCase) {
   TestDrive drive;
   drive.put("games/score.kvt", "scores");
-  Dos dos(drive.root(), "C:\\");
+  Dos dos = drive.dos("C:\\");
   for (const char* name : {"C:\\GAMES\\SCORE.KVT", "c:\\games\\Score.Kvt", "\\Games\\sCORE.kVT",
                            "Games\\score.kvt", "C:GAMES\\SCORE.KVT", "c:/games/score.kvt"}) {
     int error = -1;
@@ -41,7 +41,7 @@ TEST(DosPathsTest, DoubledBackslashAfterTheDriveReachesTheRoot) {
   TestDrive drive;
   drive.put("Soundnf.kvt", "1");
   drive.put("GAMES/P6.BAT", "bat");
-  Dos dos(drive.root(), "C:\\GAMES");
+  Dos dos = drive.dos("C:\\GAMES");
   // What a program builds from drive, colon, backslash, an empty start
   // folder, another backslash and the file name.
   EXPECT_EQ(readThrough(dos, "C:\\\\Soundnf.kvt"), "1");
@@ -54,7 +54,7 @@ TEST(DosPathsTest, DotDotAtTheRootStaysAtTheRoot) {
   drive.put("ROOT.TXT", "root");
   drive.folder("GAMES");
   std::ofstream(drive.outside() / "OUTSIDE.TXT") << "secret";
-  Dos dos(drive.root(), "C:\\GAMES");
+  Dos dos = drive.dos("C:\\GAMES");
 
   EXPECT_EQ(readThrough(dos, "..\\..\\..\\ROOT.TXT"), "root");
   int error = 0;
@@ -83,7 +83,7 @@ TEST(DosPathsTest, SymbolicLinksOutOfTheDriveAreRefused) {
   std::filesystem::create_symlink(drive.outside() / "elsewhere" / "NONE.TXT",
                                   drive.root() / "NOLINK.TXT");
   std::filesystem::create_directory_symlink(drive.outside() / "nowhere", drive.root() / "NODIR");
-  Dos dos(drive.root(), "C:\\");
+  Dos dos = drive.dos("C:\\");
 
   int error = 0;
   for (const char* name : {"LINK.TXT", "OUTDIR\\SECRET.TXT", "UP\\elsewhere\\SECRET.TXT",
@@ -125,7 +125,7 @@ TEST(DosPathsTest, HostEntriesWithoutAn83NameAreInvisible) {
   }
   drive.put("ok.txt", "ok");
   drive.put("A~1.$$$", "tilde");
-  Dos dos(drive.root(), "C:\\");
+  Dos dos = drive.dos("C:\\");
 
   SearchBlock block;
   std::set<std::string> found;
@@ -144,7 +144,7 @@ TEST(DosPathsTest, HostNamesDifferingOnlyInCaseShowAsOneEntry) {
   TestDrive drive;
   drive.put("NOTE.TXT", "upper");
   drive.put("note.txt", "lower");
-  Dos dos(drive.root(), "C:\\");
+  Dos dos = drive.dos("C:\\");
   SearchBlock block;
   ASSERT_EQ(dos.findFirst("*.*", 0, block), 0);
   EXPECT_EQ(block.name(), "NOTE.TXT");
@@ -155,7 +155,7 @@ TEST(DosPathsTest, HostNamesDifferingOnlyInCaseShowAsOneEntry) {
 TEST(DosPathsTest, NewFilesAndFoldersGetUpperCaseNamesCutTo83) {
   TestDrive drive;
   drive.put("readme.txt", "old");
-  Dos dos(drive.root(), "C:\\");
+  Dos dos = drive.dos("C:\\");
   DosResult<int> text = dos.createText("score.kvt");
   ASSERT_TRUE(text.ok());
   dos.close(text.value);
@@ -180,7 +180,7 @@ TEST(DosPathsTest, CurrentFolderFollowsChangeDir) {
   TestDrive drive;
   drive.put("GAMES/SUB/IN.TXT", "in");
   drive.put("GAMES/FILE.TXT", "file");
-  Dos dos(drive.root(), "C:\\GAMES");
+  Dos dos = drive.dos("C:\\GAMES");
   EXPECT_EQ(dos.currentDrive(), 'C');
   EXPECT_EQ(dos.currentDir(), "GAMES");
   EXPECT_EQ(readThrough(dos, "FILE.TXT"), "file");
@@ -204,7 +204,7 @@ TEST(DosPathsTest, CurrentFolderFollowsChangeDir) {
 
 TEST(DosPathsTest, MissingStartFolderLeavesTheRootCurrent) {
   TestDrive drive;
-  Dos dos(drive.root(), "C:\\NOWHERE");
+  Dos dos = drive.dos("C:\\NOWHERE");
   EXPECT_EQ(dos.currentDir(), "");
 }
 
@@ -230,7 +230,7 @@ TEST(DosPathsTest, CurrentFolderTextFitsWhatDosCanGive) {
   std::string path;
   for (int i = 0; i < 8; ++i) path += (i ? "/" : "") + std::string("FOLDER0") + char('1' + i);
   drive.folder(path);
-  Dos dos(drive.root(), "C:\\");
+  Dos dos = drive.dos("C:\\");
   EXPECT_EQ(dos.changeDir("FOLDER01\\FOLDER02\\FOLDER03\\FOLDER04\\FOLDER05\\FOLDER06\\FOLDER07"),
             0);
   EXPECT_EQ(dos.currentDir().size(), 62u);
@@ -241,7 +241,7 @@ TEST(DosPathsTest, CurrentFolderTextFitsWhatDosCanGive) {
 TEST(DosPathsTest, OtherDrivesAreNotReadyOrInvalid) {
   TestDrive drive;
   drive.put("X.TXT", "x");
-  Dos dos(drive.root(), "C:\\");
+  Dos dos = drive.dos("C:\\");
   struct Case {
     const char* name;
     int error;

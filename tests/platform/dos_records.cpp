@@ -19,7 +19,7 @@ std::string blanks(std::size_t count) {
 TEST(DosRecordsTest, OpeningAMissingFileCreatesItEmpty) {
   TestDrive drive;
   drive.folder("GAMES");
-  Dos dos(drive.root(), "C:\\GAMES");
+  Dos dos = drive.dos("C:\\GAMES");
   DosResult<int> file = dos.open("Score.Kvt", 20);
   ASSERT_TRUE(file.ok());
   EXPECT_EQ(dos.recordCount(file.value).value, 0);
@@ -32,7 +32,7 @@ TEST(DosRecordsTest, OpeningAMissingFileCreatesItEmpty) {
 TEST(DosRecordsTest, CountIsTheLengthDividedByTheRecordLength) {
   TestDrive drive;
   drive.put("R.KVT", std::string(45, 'x'));
-  Dos dos(drive.root(), "C:\\");
+  Dos dos = drive.dos("C:\\");
   struct Case {
     int record_length;
     long count;
@@ -48,7 +48,7 @@ TEST(DosRecordsTest, CountIsTheLengthDividedByTheRecordLength) {
 TEST(DosRecordsTest, RecordsPastTheEndAndTheMissingTailReadAsBlanks) {
   TestDrive drive;
   drive.put("R.KVT", "AAAAAAAAAABBBBBBBBBBCCC");
-  Dos dos(drive.root(), "C:\\");
+  Dos dos = drive.dos("C:\\");
   DosResult<int> file = dos.open("r.kvt", 10);
   ASSERT_TRUE(file.ok());
   EXPECT_EQ(dos.readRecord(file.value, 1).value, "AAAAAAAAAA");
@@ -63,7 +63,7 @@ TEST(DosRecordsTest, RecordsPastTheEndAndTheMissingTailReadAsBlanks) {
 
 TEST(DosRecordsTest, WritingPastTheEndFillsTheGapWithBlankRecords) {
   TestDrive drive;
-  Dos dos(drive.root(), "C:\\");
+  Dos dos = drive.dos("C:\\");
   DosResult<int> file = dos.open("GAP.KVT", 6);
   ASSERT_TRUE(file.ok());
   ASSERT_EQ(dos.writeRecord(file.value, 3, "third!"), 0);
@@ -75,7 +75,7 @@ TEST(DosRecordsTest, WritingPastTheEndFillsTheGapWithBlankRecords) {
 
 TEST(DosRecordsTest, BytesArePaddedOrCutToTheRecordLength) {
   TestDrive drive;
-  Dos dos(drive.root(), "C:\\");
+  Dos dos = drive.dos("C:\\");
   DosResult<int> file = dos.open("PAD.KVT", 5);
   ASSERT_TRUE(file.ok());
   ASSERT_EQ(dos.writeRecord(file.value, 1, "AB"), 0);
@@ -88,7 +88,7 @@ TEST(DosRecordsTest, BytesArePaddedOrCutToTheRecordLength) {
 TEST(DosRecordsTest, RecordNumbersBelowOneAreRefusedAndNeverGrowTheFile) {
   TestDrive drive;
   drive.put("R.KVT", "0123456789");
-  Dos dos(drive.root(), "C:\\");
+  Dos dos = drive.dos("C:\\");
   DosResult<int> file = dos.open("R.KVT", 5);
   ASSERT_TRUE(file.ok());
   for (long record : {0L, -1L, -1000000L}) {
@@ -101,7 +101,7 @@ TEST(DosRecordsTest, RecordNumbersBelowOneAreRefusedAndNeverGrowTheFile) {
 
 TEST(DosRecordsTest, RecordsBeyondWhatADosFileHoldsAreRefused) {
   TestDrive drive;
-  Dos dos(drive.root(), "C:\\");
+  Dos dos = drive.dos("C:\\");
   DosResult<int> file = dos.open("BIG.KVT", 20);
   ASSERT_TRUE(file.ok());
   // Record 214748365 would end past 4 GiB - 1.
@@ -115,7 +115,7 @@ TEST(DosRecordsTest, AFileWithAPartialLastRecordKeepsItsBytes) {
   TestDrive drive;
   const std::string original = "11111222223";  // two records of 5 and one byte over
   drive.put("P.KVT", original);
-  Dos dos(drive.root(), "C:\\");
+  Dos dos = drive.dos("C:\\");
   DosResult<int> file = dos.open("P.KVT", 5);
   ASSERT_TRUE(file.ok());
   ASSERT_EQ(dos.writeRecord(file.value, 1, "aaaaa"), 0);
@@ -132,7 +132,7 @@ TEST(DosRecordsTest, AFileWithAPartialLastRecordKeepsItsBytes) {
 
 TEST(DosRecordsTest, TwentyByteScoreRecordsRoundTrip) {
   TestDrive drive;
-  Dos dos(drive.root(), "C:\\");
+  Dos dos = drive.dos("C:\\");
   DosResult<int> file = dos.open("Score.Kvt", 20);
   ASSERT_TRUE(file.ok());
   ASSERT_EQ(dos.recordCount(file.value).value, 0);
@@ -160,7 +160,7 @@ TEST(DosRecordsTest, AReadOnlyFileOpensForReadingOnly) {
   TestDrive drive;
   drive.put("MouseSpd.Kvt", "   3");
   drive.makeReadOnly("MouseSpd.Kvt");
-  Dos dos(drive.root(), "C:\\");
+  Dos dos = drive.dos("C:\\");
   DosResult<int> file = dos.open("MOUSESPD.KVT", 4);
   ASSERT_TRUE(file.ok());
   EXPECT_EQ(dos.readRecord(file.value, 1).value, "   3");
@@ -173,7 +173,7 @@ TEST(DosRecordsTest, AReadOnlyFileOpensForReadingOnly) {
 TEST(DosRecordsTest, OpenFailures) {
   TestDrive drive;
   drive.folder("CALENDAR");
-  Dos dos(drive.root(), "C:\\");
+  Dos dos = drive.dos("C:\\");
   struct Case {
     const char* name;
     int record_length;
@@ -193,7 +193,7 @@ TEST(DosRecordsTest, OpenFailures) {
 
 TEST(DosRecordsTest, HandlesRunOutAfterFifteenOpenFiles) {
   TestDrive drive;
-  Dos dos(drive.root(), "C:\\");
+  Dos dos = drive.dos("C:\\");
   std::vector<int> handles;
   for (int i = 0; i < 15; ++i) {
     DosResult<int> file = dos.open("F" + std::to_string(i) + ".KVT", 4);

@@ -47,7 +47,7 @@ class DosSearchTest : public ::testing::Test {
 };
 
 TEST_F(DosSearchTest, WildcardsMatchAsDosMatchesThem) {
-  Dos dos(drive_.root(), "C:\\");
+  Dos dos = drive_.dos("C:\\");
   using Names = std::vector<std::string>;
   const Names all = {"AUTOEXEC",     "AUTOEXEC.001", "AUTOEXEC.BA1", "AUTOEXEC.BAC",
                      "AUTOEXEC.BAT", "CONFIG.SYS",   "NOTES.TXT",    "README",
@@ -83,7 +83,7 @@ TEST_F(DosSearchTest, WildcardsMatchAsDosMatchesThem) {
 
 TEST_F(DosSearchTest, FoldersAndDotEntriesOnlyWhenAsked) {
   drive_.folder("CALENDAR/OLD");
-  Dos dos(drive_.root(), "C:\\CALENDAR");
+  Dos dos = drive_.dos("C:\\CALENDAR");
   EXPECT_EQ(search(dos, "*.*", 0), (std::vector<std::string>{"QUOTES.KVT", "RMR02141.994"}));
   EXPECT_EQ(search(dos, "*.*", 0x10),
             (std::vector<std::string>{".", "..", "OLD", "QUOTES.KVT", "RMR02141.994"}));
@@ -146,7 +146,7 @@ TEST(DosSearchBlockTest, TheFoundEntryIsLaidOutAsDosLaysItOut) {
   local.tm_isdst = -1;
   timespec times[2] = {{std::mktime(&local), 0}, {std::mktime(&local), 0}};
   ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
-  Dos dos(drive.root(), "C:\\");
+  Dos dos = drive.dos("C:\\");
 
   SearchBlock block;
   block.bytes.fill(0xEE);
@@ -163,7 +163,7 @@ TEST(DosSearchBlockTest, TheFoundEntryIsLaidOutAsDosLaysItOut) {
 }
 
 TEST_F(DosSearchTest, TwoSearchesAndOtherFileWorkDoNotDisturbEachOther) {
-  Dos dos(drive_.root(), "C:\\");
+  Dos dos = drive_.dos("C:\\");
   SearchBlock outer;
   SearchBlock inner;
   std::vector<std::string> outer_names;
@@ -195,7 +195,7 @@ TEST_F(DosSearchTest, TwoSearchesAndOtherFileWorkDoNotDisturbEachOther) {
 }
 
 TEST_F(DosSearchTest, ChangesMadeOnTheHostShowAtOnce) {
-  Dos dos(drive_.root(), "C:\\");
+  Dos dos = drive_.dos("C:\\");
   EXPECT_EQ(search(dos, "CALENDAR\\*.KVT", 0), (std::vector<std::string>{"QUOTES.KVT"}));
   drive_.put("CALENDAR/FNOTES.KVT", "new");
   std::filesystem::remove(drive_.root() / "CALENDAR" / "QUOTES.KVT");
@@ -214,7 +214,7 @@ TEST(DosSearchSpeedTest, ManyEntriesAreSearchedQuickly) {
   }
   timespec old_times[2] = {{1000000000, 0}, {1000000000, 0}};  // 2001
   ASSERT_EQ(utimensat(AT_FDCWD, (drive.root() / "BIG").c_str(), old_times, 0), 0);
-  Dos dos(drive.root(), "C:\\BIG");
+  Dos dos = drive.dos("C:\\BIG");
   auto start = std::chrono::steady_clock::now();
   EXPECT_EQ(search(dos, "*.TXT", 0).size(), 3000u);
   double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -223,7 +223,7 @@ TEST(DosSearchSpeedTest, ManyEntriesAreSearchedQuickly) {
 }
 
 TEST_F(DosSearchTest, ErrorNumbers) {
-  Dos dos(drive_.root(), "C:\\");
+  Dos dos = drive_.dos("C:\\");
   struct Case {
     const char* pattern;
     int attributes;

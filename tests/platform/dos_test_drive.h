@@ -11,9 +11,23 @@
 #include <iterator>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "platform/dos/dos.h"
+#include "platform/dos/host_file_system.h"
+
 namespace zelvoria::testing {
+
+// The host calls the drive tests run on. The same tests are built a second
+// time with ZELVORIA_TEST_PORTABLE_HOST, which forces the calls of a host
+// without openat2 and renameat2 (the browser's), so that a fault of those
+// paths shows in the ordinary test run too.
+#if defined(ZELVORIA_TEST_PORTABLE_HOST)
+inline constexpr HostPathWalk kTestHostWalk = HostPathWalk::kComponents;
+#else
+inline constexpr HostPathWalk kTestHostWalk = HostPathWalk::kBest;
+#endif
 
 class TestDrive {
  public:
@@ -37,6 +51,11 @@ class TestDrive {
   }
   TestDrive(const TestDrive&) = delete;
   TestDrive& operator=(const TestDrive&) = delete;
+
+  // A drive on this folder, started in `start_dir`, on the tests' host calls.
+  Dos dos(std::string start_dir) const {
+    return Dos(root_, std::move(start_dir), makePosixFileSystem(root_, kTestHostWalk));
+  }
 
   // The drive's host folder, and a folder next to it that lies outside.
   const std::filesystem::path& root() const { return root_; }

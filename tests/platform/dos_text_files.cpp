@@ -29,7 +29,7 @@ std::vector<std::string> readAllLines(Dos& dos, std::string_view name) {
 TEST(DosTextFilesTest, LinesAreWrittenWithCrLfAndAnOldFileIsReplaced) {
   TestDrive drive;
   drive.put("P6.BAT", "a much longer old content that must disappear\r\n");
-  Dos dos(drive.root(), "C:\\");
+  Dos dos = drive.dos("C:\\");
   DosResult<int> file = dos.createText("C:\\\\P6.BAT");
   ASSERT_TRUE(file.ok());
   EXPECT_EQ(dos.writeLine(file.value, "@ECHO OFF"), 0);
@@ -43,7 +43,7 @@ TEST(DosTextFilesTest, LinesAreWrittenWithCrLfAndAnOldFileIsReplaced) {
 TEST(DosTextFilesTest, LinesEndWithCrLfLfOrCr) {
   TestDrive drive;
   drive.put("AUTOEXEC.BAT", "one\r\ntwo\nthree\rfour\r\n\r\nlast without end");
-  Dos dos(drive.root(), "C:\\");
+  Dos dos = drive.dos("C:\\");
   EXPECT_EQ(readAllLines(dos, "autoexec.bat"),
             (std::vector<std::string>{"one", "two", "three", "four", "", "last without end"}));
 }
@@ -53,7 +53,7 @@ TEST(DosTextFilesTest, EndIsSeenAfterTheLastLineAndAtCtrlZ) {
   drive.put("TWO.TXT", "a\r\nb\r\n");
   drive.put("EOF.TXT", "a\r\nb\r\n\x1A garbage after the end mark\r\n");
   drive.put("EMPTY.TXT", "");
-  Dos dos(drive.root(), "C:\\");
+  Dos dos = drive.dos("C:\\");
 
   DosResult<int> file = dos.openText("TWO.TXT");
   ASSERT_TRUE(file.ok());
@@ -73,7 +73,7 @@ TEST(DosTextFilesTest, LongLinesCrossTheReadChunks) {
   TestDrive drive;
   std::string long_line(10000, 'x');
   drive.put("LONG.TXT", long_line + "\r\nshort\r\n");
-  Dos dos(drive.root(), "C:\\");
+  Dos dos = drive.dos("C:\\");
   EXPECT_EQ(readAllLines(dos, "LONG.TXT"), (std::vector<std::string>{long_line, "short"}));
 }
 
@@ -82,7 +82,7 @@ TEST(DosTextFilesTest, Failures) {
   drive.put("CONFIG.SYS", "FILES=20\r\n");
   drive.makeReadOnly("CONFIG.SYS");
   drive.folder("SUB");
-  Dos dos(drive.root(), "C:\\");
+  Dos dos = drive.dos("C:\\");
   EXPECT_EQ(dos.openText("MISSING.TXT").error, dos_error::kFileNotFound);
   EXPECT_EQ(dos.openText("NOWHERE\\X.TXT").error, dos_error::kPathNotFound);
   EXPECT_EQ(dos.openText("SUB").error, dos_error::kAccessDenied);

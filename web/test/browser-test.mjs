@@ -4,21 +4,26 @@
 // host presented equals, pixel for pixel, the headless runner's shot of the
 // same script (which has no pointer: the pointer's 16 x 16 box is left out,
 // and after a click its hot spot must sit on the clicked point). Then the
-// canvas on the page, the idle processor use of the tab, the sound, full
-// screen, and drive C: across a reload, a zip download and a zip load.
+// canvas on the page, the idle processor use of the tab, the sound, mute,
+// full screen, the notice when a program ends, and drive C: across a
+// reload, a zip download and zip loads; then the table of drive scripts
+// (drive-scripts.mjs): drive C: of the page against the runner's.
 //
 //   node web/test/browser-test.mjs SITE_DIR ZELVORIA_RUN OUT_DIR
 //
+// ONLY_DRIVE_SCRIPTS=REGEX runs only the scripts of the drive table
+// (drive-scripts.mjs) whose names it matches.
 // Prints one line per check and the figures measured; exits 1 on a failure.
-import { execFileSync } from 'node:child_process';
-import { mkdirSync, readFileSync, rmSync, writeFileSync, mkdtempSync } from 'node:fs';
+import { execFileSync, spawnSync } from 'node:child_process';
+import { mkdirSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync, mkdtempSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { join, resolve } from 'node:path';
+import { dirname, join, resolve } from 'node:path';
 import puppeteer from 'puppeteer-core';
 import { PNG } from 'pngjs';
 import { unzipSync, zipSync, strToU8, strFromU8 } from 'fflate';
 import { serve } from '../serve.mjs';
 import { parseScript, browserSteps } from './script.mjs';
+import { DRIVE_SCRIPTS } from './drive-scripts.mjs';
 
 const [siteDir, runner, outArg] = process.argv.slice(2);
 if (!siteDir || !runner || !outArg) {
@@ -163,6 +168,7 @@ shot switch-main.png
 ];
 
 const results = [];
+const testStart = Date.now();
 function check(name, ok, detail = '') {
   results.push({ name, ok });
   console.log(`${ok ? 'ok  ' : 'FAIL'} ${name}${detail ? ': ' + detail : ''}`);
@@ -415,6 +421,139 @@ async function calendarKeySounds(page, alarms, presses) {
   return sounds;
 }
 
+// Every file of a drive folder of the runner as { path: bytes }, paths
+// inside the drive joined by '/'.
+function runnerDrive(folder, prefix = '', out = {}) {
+  for (const name of readdirSync(folder)) {
+    const path = join(folder, name);
+    if (statSync(path).isDirectory()) runnerDrive(path, `${prefix}${name}/`, out);
+    else out[prefix + name] = readFileSync(path);
+  }
+  return out;
+}
+
+// Every file of the page's drive C: as { path: bytes }.
+async function pageDrive(page) {
+  const files = await page.evaluate(() => {
+    const out = {};
+    for (const [path, bytes] of driveFiles('/c', '', [])) {
+      let text = '';
+      for (let i = 0; i < bytes.length; i += 0x8000) {
+        text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
+      }
+      out[path] = btoa(text);
+    }
+    return out;
+  });
+  return Object.fromEntries(Object.entries(files).map(([path, text]) => [path, Buffer.from(text, 'base64')]));
+}
+
+// What differs between two drives, name for name and byte for byte ('' when
+// nothing); `whose` names the expected one.
+function driveDifferences(expected, got, whose = 'the runner\'s') {
+  const lines = [];
+  for (const path of Object.keys(expected).sort()) {
+    if (!(path in got)) lines.push(`${path} missing`);
+    else if (!expected[path].equals(got[path])) {
+      lines.push(`${path} differs: ${got[path].length} bytes ${JSON.stringify(got[path].toString('latin1').slice(0, 80))}, ` +
+                 `${whose} ${expected[path].length} ${JSON.stringify(expected[path].toString('latin1').slice(0, 80))}`);
+    }
+  }
+  for (const path of Object.keys(got).sort()) if (!(path in expected)) lines.push(`${path} not in ${whose} drive`);
+  return lines.join('; ');
+}
+
+// Plays `commands` on the page; at a shot, waits until the picture matches
+// the runner's (the wait before it is the longest wait).
+async function playSynced(page, commands, shots, regions, name) {
+  const played = [];
+  for (const command of commands) {
+    if (command.kind !== 'shot') {
+      played.push(command);
+      continue;
+    }
+    const before = played.length && played[played.length - 1].kind === 'wait' ? played.pop().seconds : 0;
+    await play(page, browserSteps(played));
+    played.length = 0;
+    const deadline = Date.now() + before * 1000 + PICTURE_TIMEOUT_MS;
+    let diff;
+    do {
+      const picture = await presented(page);
+      diff = differences(picture, shots[command.file], regions[command.file], picture.pointer);
+      if (diff !== 0) await new Promise((done) => setTimeout(done, 100));
+    } while (diff !== 0 && Date.now() < deadline);
+    if (diff !== 0) check(`${name}: the page shows ${command.file} as the runner did`, false, `${diff} pixels differ`);
+  }
+  // The waits at the end: for the program to end, at most that long.
+  let ending = 0;
+  while (played.length && played[played.length - 1].kind === 'wait') ending += played.pop().seconds;
+  await play(page, browserSteps(played));
+  return ending;
+}
+
+// Each script of the table in the runner and in a fresh page (a browser
+// context of its own: nothing stored yet), from the same files and clock:
+// drive C: must be the same in both once the page has stored it, and again
+// after a reload of the page.
+async function checkDriveScripts(browser, url, only = null) {
+  for (const testCase of DRIVE_SCRIPTS) {
+    if (only && !only.test(testCase.name)) continue;
+    const started = Date.now();
+    const folder = join(outDir, 'drive', testCase.name);
+    const drive = join(folder, 'c');
+    mkdirSync(drive, { recursive: true });
+    const files = testCase.files || {};
+    for (const [path, text] of Object.entries(files)) {
+      mkdirSync(dirname(join(drive, path)), { recursive: true });
+      writeFileSync(join(drive, path), text, 'latin1');
+    }
+    const scriptFile = join(folder, 'script.txt');
+    writeFileSync(scriptFile, testCase.script.replace(/^shot (\S+)$/gm, (_, name) => `shot ${join(folder, name)}`));
+    const run = spawnSync(runner, [testCase.program, '--c', drive, '--script', scriptFile, '--date', testCase.date,
+                                   '--time', testCase.time, '--limit', '120'], { stdio: 'inherit' });
+    const expected = runnerDrive(drive);
+    const commands = parseScript(testCase.script);
+    const shots = {};
+    for (const command of commands) {
+      if (command.kind === 'shot') shots[command.file] = readPng(join(folder, command.file));
+    }
+
+    const context = await browser.createBrowserContext();
+    try {
+      const page = await context.newPage();
+      await page.setViewport({ width: 1100, height: 760, deviceScaleFactor: 1 });
+      page.on('pageerror', (error) => check(`${testCase.name}: no error on the page`, false, error.message));
+      await page.goto(`${url}?date=${testCase.date}&time=${testCase.time}`);
+      await waitUntil(page, () => typeof page !== 'undefined' && page.ready);
+      if (Object.keys(files).length) {
+        const upload = join(folder, 'drive.zip');
+        writeFileSync(upload, zipSync(Object.fromEntries(
+          Object.entries(files).map(([path, text]) => [path, Buffer.from(text, 'latin1')]))));
+        await (await page.$('#load')).uploadFile(upload);
+        await waitUntil(page, () => /loaded/.test(document.getElementById('status').textContent));
+      }
+      await startProgram(page, testCase.program);
+      const ending = await playSynced(page, commands, shots, testCase.regions || {}, testCase.name);
+      const ended = await page.waitForFunction(() => page.running === null,
+                                               { timeout: ending * 1000 + 15000, polling: 100 })
+        .then(() => page.evaluate(() => page.finished), () => 'still running');
+      check(`${testCase.name}: the program ends on the page as in the runner`, ended === run.status,
+            `page ${ended}, runner ${run.status}`);
+      await page.evaluate(() => Module.zelvoriaHost.stored());
+      const stored = driveDifferences(expected, await pageDrive(page));
+      check(`${testCase.name}: drive C: as the runner leaves it`, stored === '',
+            stored || `${Object.keys(expected).length} files`);
+      await page.reload();
+      await waitUntil(page, () => typeof page !== 'undefined' && page.ready);
+      const reloaded = driveDifferences(expected, await pageDrive(page));
+      check(`${testCase.name}: the same after a reload`, reloaded === '', reloaded);
+    } finally {
+      await context.close();
+    }
+    console.log(`  ${testCase.name}: ${((Date.now() - started) / 1000).toFixed(1)} s`);
+  }
+}
+
 async function main() {
   const server = await serve(siteDir);
   const testServer = await serve(new URL('.', import.meta.url).pathname);
@@ -427,6 +566,20 @@ async function main() {
     args: ['--no-sandbox', '--disable-gpu', '--window-size=1100,760'],
     defaultViewport: { width: 1100, height: 760, deviceScaleFactor: 1 },
   });
+  const close = async () => {
+    await browser.close();
+    server.close();
+    testServer.close();
+    rmSync(profile, { recursive: true, force: true });
+  };
+  if (process.env.ONLY_DRIVE_SCRIPTS) {
+    try {
+      await checkDriveScripts(browser, url, new RegExp(process.env.ONLY_DRIVE_SCRIPTS));
+    } finally {
+      await close();
+    }
+    finish([]);
+  }
   const failures = [];
   let idle = null;  // the tab's share while the test card waits
   try {
@@ -458,6 +611,7 @@ async function main() {
       const runnerArgs = testCase.runnerArgs ? testCase.runnerArgs() : [];
       const shots = headlessShots(testCase.program, fullScript, folder, runnerArgs);
       await startProgram(page, testCase.program);
+      const hiddenWhileRunning = await page.evaluate(() => document.getElementById('ended').hidden);
       const played = [];
       let lastPicture = null;
       const commands = parseScript(testCase.script);
@@ -507,6 +661,15 @@ async function main() {
       await endProgram(page, testCase.endKeys);
       const status = await page.evaluate(() => page.finished);
       check(`${testCase.program}: ends by its own key with status 0`, status === 0, `status ${status}`);
+      const notice = await page.evaluate((name) => ({
+        shown: !document.getElementById('ended').hidden,
+        text: document.getElementById('ended').textContent,
+        title: TITLES[name],
+      }), testCase.program);
+      check(`${testCase.program}: the page says over the picture that it ended and how to start one`,
+            hiddenWhileRunning && notice.shown && notice.text.includes(`${notice.title} ended.`) &&
+              notice.text.includes('Choose a program above'),
+            JSON.stringify(notice.text));
       for (const name of testCase.driveHas || []) {
         const there = await page.evaluate((wanted) =>
           FS.readdir('/c').some((entry) => entry.toUpperCase() === wanted), name);
@@ -582,12 +745,88 @@ async function main() {
     check('a file written on drive C: is stored by itself', stored === 'written by a program',
           JSON.stringify(stored));
 
-    // A file that is no zip is refused and the drive stays as it was.
-    writeFileSync(upload, 'not a zip at all');
-    await (await page.$('#load')).uploadFile(upload);
-    await waitUntil(page, () => /not loaded/.test(document.getElementById('status').textContent));
-    const still = await page.evaluate(() => FS.analyzePath('/c/SCORE.KVT').exists && FS.analyzePath('/c/IN.TXT').exists);
-    check('a file that is no zip leaves drive C: as it was', still);
+    // Two files of one time that change places by renames (as the
+    // switcher's do) are stored so, though each name keeps a time stored.
+    await page.evaluate(async () => {
+      FS.writeFile('/c/ONE.TXT', 'first');
+      FS.writeFile('/c/TWO.TXT', 'second');
+      FS.utime('/c/ONE.TXT', 700000000000, 700000000000);
+      FS.utime('/c/TWO.TXT', 700000000000, 700000000000);
+      await Module.zelvoriaHost.syncDrive();
+      FS.rename('/c/ONE.TXT', '/c/SWAP.TMP');
+      FS.rename('/c/TWO.TXT', '/c/ONE.TXT');
+      FS.rename('/c/SWAP.TMP', '/c/TWO.TXT');
+      await Module.zelvoriaHost.stored();
+    });
+    await page.reload();
+    await waitUntil(page, () => typeof page !== 'undefined' && page.ready);
+    const swapped = await page.evaluate(() => [FS.readFile('/c/ONE.TXT', { encoding: 'utf8' }),
+                                               FS.readFile('/c/TWO.TXT', { encoding: 'utf8' })].join(' '));
+    check('two files that changed places are stored so', swapped === 'second first', swapped);
+
+    // Zips refused whole, before anything changes: drive C: on the page and
+    // in the store stays as it was.
+    const refused = [
+      { what: 'a zip with a file and a folder of one name', reason: /A is both a file and a folder/,
+        zip: () => zipSync({ A: strToU8('a file'), 'A/B.TXT': strToU8('in a folder') }) },
+      { what: 'a zip with one DOS name twice', reason: /X\.TXT is in it twice/i,
+        zip: () => zipSync({ 'X.TXT': strToU8('one'), 'x.txt': strToU8('two') }) },
+      // Two entries of 65 MiB: their sum is too much.
+      { what: 'a zip of more than 128 MiB unpacked', reason: /more than 128 MiB/,
+        zip: () => zipSync({ 'ONE.BIN': new Uint8Array(65 << 20), 'TWO.BIN': new Uint8Array(65 << 20) }, { level: 1 }) },
+      { what: 'a file that is no zip', reason: /not loaded/, zip: () => strToU8('not a zip at all') },
+    ];
+    const driveBefore = await pageDrive(page);
+    for (const c of refused) {
+      writeFileSync(upload, c.zip());
+      await page.evaluate(() => { document.getElementById('status').textContent = ''; });
+      const loadStarted = Date.now();
+      await (await page.$('#load')).uploadFile(upload);
+      await waitUntil(page, () => /not loaded/.test(document.getElementById('status').textContent));
+      const said = await page.evaluate(() => document.getElementById('status').textContent);
+      const changed = driveDifferences(driveBefore, await pageDrive(page), 'the old');
+      check(`${c.what} is refused and drive C: stays as it was`, c.reason.test(said) && changed === '',
+            `"${said}" after ${Date.now() - loadStarted} ms${changed ? '; ' + changed : ''}`);
+    }
+    await page.evaluate(() => Module.zelvoriaHost.stored());
+    await page.reload();
+    await waitUntil(page, () => typeof page !== 'undefined' && page.ready);
+    const storedAfter = driveDifferences(driveBefore, await pageDrive(page), 'the old');
+    check('what is stored of drive C: stays as it was after the refused zips', storedAfter === '', storedAfter);
+
+    // Mute: the test card's tone is not handed to Web Audio, the choice is
+    // kept across a reload, and the tone sounds again once unmuted.
+    const toneAfterSpace = async () => {
+      const before = await page.evaluate(() => Module.zelvoriaHost.soundingPushed);
+      await page.keyboard.press('Space');
+      await waitUntil(page, (n) => Module.zelvoriaHost.soundingPushed > n, 2000, before).catch(() => {});
+      return (await page.evaluate(() => Module.zelvoriaHost.soundingPushed)) - before;
+    };
+    const startTestcardWithSound = async () => {
+      await startProgram(page, 'testcard');
+      await page.keyboard.press('h');  // a key lets the page make sound
+      await waitUntil(page, () => Module.zelvoriaHost.audioLatency !== null, 3000);
+    };
+    await startTestcardWithSound();
+    await page.click('#mute');
+    const mutedTone = await toneAfterSpace();
+    await endProgram(page, 'key esc\n');
+    await page.reload();
+    await waitUntil(page, () => typeof page !== 'undefined' && page.ready);
+    const muteKept = await page.evaluate(() => ({
+      pressed: document.getElementById('mute').getAttribute('aria-pressed'),
+      muted: Module.zelvoriaHost.muted(),
+    }));
+    await startTestcardWithSound();
+    const stillMutedTone = await toneAfterSpace();
+    await page.click('#mute');
+    const unmutedTone = await toneAfterSpace();
+    await endProgram(page, 'key esc\n');
+    check('muted, Space hands no sound to Web Audio', mutedTone === 0 && stillMutedTone === 0,
+          `${mutedTone} and after a reload ${stillMutedTone} sounding pieces`);
+    check('mute is kept across a reload', muteKept.pressed === 'true' && muteKept.muted === true,
+          JSON.stringify(muteKept));
+    check('unmuted, Space plays the tone again', unmutedTone > 0, `${unmutedTone} sounding pieces`);
 
     // Full screen from the button, back with the key.
     await page.click('#fullscreen');
@@ -600,6 +839,8 @@ async function main() {
     const left = await page.waitForFunction(() => document.fullscreenElement === null, { timeout: 3000 })
       .then(() => true, () => false);
     check('Alt+Enter leaves full screen', full && left);
+
+    await checkDriveScripts(browser, url);
 
     // What the browser alone takes for a page woken once per clock tick, in
     // the same tab, next to the share of the waiting test card.
@@ -614,14 +855,17 @@ async function main() {
     check('a program that waits for a key takes at most 1 % of a core more than an empty page',
           idle.renderer <= limit, `${percent(idle.renderer)}, limit ${percent(limit)}`);
   } finally {
-    await browser.close();
-    server.close();
-    testServer.close();
-    rmSync(profile, { recursive: true, force: true });
+    await close();
   }
+  finish(failures);
+}
+
+// The checks' summary and the exit status.
+function finish(failures) {
   for (const message of failures) check('no error on the page', false, message);
   const failed = results.filter((r) => !r.ok).length;
-  console.log(`${results.length - failed} of ${results.length} checks passed`);
+  console.log(`${results.length - failed} of ${results.length} checks passed in ` +
+              `${((Date.now() - testStart) / 1000).toFixed(0)} s`);
   process.exit(failed ? 1 : 0);
 }
 

@@ -10,7 +10,8 @@ export function parseScript(text) {
     if (!line.trim() || line.trimStart().startsWith('#')) continue;
     const space = line.indexOf(' ');
     const word = space < 0 ? line : line.slice(0, space);
-    const rest = space < 0 ? '' : line.slice(space + 1);
+    // What `type` types keeps its blanks at the end, as in the runner.
+    const rest = space < 0 ? '' : (word === 'type' ? raw.replace(/\r$/, '') : line).slice(space + 1);
     const where = `line ${index + 1}`;
     if (word === 'key') {
       commands.push({ kind: 'key', name: rest });
