@@ -3,6 +3,7 @@
 // caller; every call happens on the program's thread.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -52,6 +53,11 @@ class Host {
   // The machine now runs the program `name` (the start menu starting one of
   // its programs, or coming back): a window host names it in its title.
   virtual void programStarted(std::string_view /*name*/) {}
+
+  // The desktop's (or the page's) text clipboard, in UTF-8. clipboardText
+  // gives false when the host has none; the machine then keeps its own only.
+  virtual bool clipboardText(std::string& /*utf8*/) const { return false; }
+  virtual void setClipboardText(std::string_view /*utf8*/) {}
 
   // True once the user closed the window or the run must stop; the machine
   // then ends the program at its next idle or sleep.

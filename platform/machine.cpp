@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "platform/clipboard.h"
 #include "platform/command/command_interpreter.h"
 #include "platform/command/text_console.h"
 #include "platform/dos/dos.h"
@@ -57,7 +58,8 @@ Machine::Machine(Host& host, MachineConfig config)
       random_(std::make_unique<Random>()),
       console_(std::make_unique<TextConsole>(*display_, low_memory_)),
       commands_(
-          std::make_unique<CommandInterpreter>(*dos_, *console_, [this] { return waitKey(); })) {
+          std::make_unique<CommandInterpreter>(*dos_, *console_, [this] { return waitKey(); })),
+      clipboard_(std::make_unique<Clipboard>(host_)) {
   display_->setTextFont(glyphs8x14().data());
   display_->setMode(0x03);
   video_bios_->onModeSet(0x03);

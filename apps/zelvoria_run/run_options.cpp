@@ -8,6 +8,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "platform/headless/key_names.h"
+
 namespace zelvoria {
 namespace {
 
@@ -284,7 +286,8 @@ std::string runUsage() {
          "  --help              this text\n"
          "Exit status: 0 the program ended, 3 the script ran out, 124 the time limit\n"
          "passed, 4 the program asked for a restart, 2 a bad command line or script,\n"
-         "or a file that could not be read or written.\n";
+         "or a file that could not be read or written.\n" +
+         keyNamesHelp();
 }
 
 std::string launchUsage() {

@@ -148,15 +148,19 @@ int Dos::writeWhole(OpenFile& file, uint64_t offset, std::span<const uint8_t> by
     return error;
   }
   if (file.file.get() == before) return 0;  // written in place
+  reopenOthers(file.host_path, &file);
+  return 0;
+}
+
+void Dos::reopenOthers(const std::filesystem::path& host_path, const OpenFile* written) {
   paths_.forget();
   for (std::unique_ptr<OpenFile>& other : files_) {
-    if (!other || other.get() == &file || other->host_path != file.host_path) continue;
+    if (!other || other.get() == written || other->host_path != host_path) continue;
     std::unique_ptr<HostFile> reopened;
     if (host_->open(other->host_path, other->host_mode, reopened) == 0) {
       other->file = std::move(reopened);
     }
   }
-  return 0;
 }
 
 }  // namespace zelvoria

@@ -1,6 +1,6 @@
 // The editor's text without a screen: a file's bytes survive a round trip,
 // and each key's edit changes only what it should.
-#include "shell/edit_buffer.h"
+#include "shell/edit/edit_buffer.h"
 
 #include <gtest/gtest.h>
 

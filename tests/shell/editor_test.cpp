@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "platform/dos/dos.h"
-#include "shell/edit_buffer.h"
-#include "shell/edit_file.h"
-#include "shell/editor_screen.h"
+#include "shell/edit/edit_buffer.h"
+#include "shell/edit/edit_file.h"
+#include "shell/edit/editor_screen.h"
 #include "tests/platform/dos_faulty_host.h"
 #include "tests/shell/shell_harness.h"
 
@@ -219,7 +219,7 @@ TEST(EditorScreen, StatusLineTextTabsAndCursor) {
   EditorRun run("wait 0.1\nkey Down\nkey Right\nkey Right\nwait 0.1\n", "one\r\n\tx\r\n");
   EXPECT_EQ(run.run(), std::nullopt);
   const std::string status = run.row(0);
-  EXPECT_EQ(status.rfind(" EDIT  C:\\FILE.TXT", 0), 0u) << status;
+  EXPECT_EQ(status.rfind("  File  Edit  Search  Help  C:\\FILE.TXT", 0), 0u) << status;
   EXPECT_NE(status.find("Line 2  Col 10  Ins"), std::string::npos) << status;
   EXPECT_EQ(run.attribute(0, 0), EditorScreen::kBarAttribute);
   EXPECT_EQ(run.row(1), "one");
