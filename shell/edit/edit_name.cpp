@@ -30,7 +30,19 @@ EditName refused(std::string why) {
 // Why one part of a path is refused, or empty.
 std::string partRefusal(const std::string& part) {
   const std::optional<std::string> cut = cutDosName(part, false);
-  if (!cut) return part + " is no DOS name (letters, digits and $%'-_@{}~`!#() only).";
+  if (!cut) {
+    const std::size_t dot = part.find('.');
+    if (dot == 0) return part + " has no name before its period.";
+    if (dot != std::string::npos && part.find('.', dot + 1) != std::string::npos) {
+      return part + " has two periods; DOS names have one.";
+    }
+    for (char c : part) {
+      if (!cutDosName(std::string(1, c), false)) {
+        return part + " holds " + std::string(1, c) + ", which DOS names cannot.";
+      }
+    }
+    return part + " is no DOS name.";
+  }
   if (*cut != part && *cut + "." != part) return part + " is longer than DOS names (8.3).";
   const std::string base = cut->substr(0, cut->find('.'));
   if (std::find(kDevices.begin(), kDevices.end(), base) != kDevices.end()) {

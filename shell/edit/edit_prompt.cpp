@@ -28,6 +28,9 @@ std::optional<std::string> AskLine(Machine& machine, std::string_view title,
   TextCells cells(machine.display());
   std::string text = std::move(initial);
   std::size_t at = text.size();
+  // The text given first goes at the first character typed, unless a key
+  // moved into it before.
+  bool given = !text.empty();
   for (;;) {
     titled(cells, kTop, kLeft, kBottom, kRight, title);
     cells.text(kTop + 2, kLeft + 3, prompt, kBoxAttribute);
@@ -43,6 +46,7 @@ std::optional<std::string> AskLine(Machine& machine, std::string_view title,
     const std::string key = machine.waitKey();
     if (key.size() == 2 && key[0] == '\0') {
       const char scan = key[1];
+      given = false;
       if (scan == edit_keys::kLeft && at > 0) --at;
       if (scan == edit_keys::kRight && at < text.size()) ++at;
       if (scan == edit_keys::kHome) at = 0;
@@ -56,9 +60,11 @@ std::optional<std::string> AskLine(Machine& machine, std::string_view title,
     if (c == edit_keys::kEnter) return text;
     if (c == edit_keys::kBackspace) {
       if (at > 0) text.erase(--at, 1);
-    } else if (static_cast<unsigned char>(c) >= 0x20 && text.size() < 127) {
+    } else if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F && text.size() < 127) {
+      if (given) text.clear(), at = 0;
       text.insert(at++, 1, c);
     }
+    given = false;
   }
 }
 

@@ -18,7 +18,8 @@ inline constexpr uint8_t kRefusalAttribute = 0x74;  // red on light grey
 
 // A box titled `title` asking `prompt`, the answer starting as `initial`;
 // `refusal` (when not empty) says why the last answer was refused. Enter
-// gives the typed text, Esc nothing.
+// gives the typed text, Esc nothing. A character typed first takes the
+// place of `initial`; an arrow, Home, End or Del first keeps it for editing.
 std::optional<std::string> AskLine(Machine& machine, std::string_view title,
                                    std::string_view prompt, std::string initial,
                                    std::string_view refusal);
