@@ -274,6 +274,7 @@ bool EditBuffer::eraseSelection() {
 }
 
 bool EditBuffer::type(char c) {
+  if (c == '\n') return newLine();  // a line feed in a line's text would split it on reading
   if (hasSelection()) return insertText(std::string_view(&c, 1));
   std::string& text = lines_[cursor_.line].text;
   const bool replace = !insert_ && cursor_.index < text.size();

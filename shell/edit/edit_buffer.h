@@ -84,7 +84,7 @@ class EditBuffer {
   // Editing. Each gives false (and changes nothing) when the file would grow
   // past kMaxBytes or when there is nothing to do. Typing, Enter, Backspace
   // and Del on a selection first take the selection away.
-  bool type(char c);  // inserts or, in overwrite mode, replaces
+  bool type(char c);  // inserts or, in overwrite mode, replaces; a line feed splits
   bool newLine();     // splits the line at the cursor
   bool backspace();   // the byte before the cursor, or joins with the line above
   bool erase();       // the byte at the cursor, or joins with the line below
@@ -117,7 +117,12 @@ class EditBuffer {
   // Before a change: remembers the text for undo, unless it continues a run
   // of typing on the same line.
   void record(Step step);
-  void changed() { version_ = ++last_version_; }
+  // After a change: a new version, and no selection (its ends may no
+  // longer lie in the text).
+  void changed() {
+    version_ = ++last_version_;
+    selecting_ = false;
+  }
   void restore(const Snapshot& snapshot);
   Snapshot snapshot() const { return {bytes(), cursor_, version_}; }
   // The line end a split gives: the split line's own, else the first one
