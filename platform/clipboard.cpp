@@ -5,6 +5,23 @@
 
 namespace zelvoria {
 
+namespace {
+
+// The byte whose screen symbol is `code_point` (the smiley of 01h, the
+// house of 7Fh); "?" for none, and for the symbols of tab, line feed and
+// carriage return, which as bytes would be taken for what they control.
+unsigned char symbolByte(char32_t code_point) {
+  for (int c = 1; c < 0x80; c = c == 0x1F ? 0x7F : c + 1) {
+    if (c == '\t' || c == '\n' || c == '\r') continue;
+    if (codePointOfCp437(static_cast<unsigned char>(c)) == code_point) {
+      return static_cast<unsigned char>(c);
+    }
+  }
+  return '?';
+}
+
+}  // namespace
+
 void Clipboard::put(std::string_view cp437) {
   bytes_ = std::string(cp437);
   handed_ = clipboardUtf8FromCp437(cp437);
@@ -45,7 +62,7 @@ std::string cp437FromClipboardUtf8(std::string_view utf8) {
     } else if (const auto c = cp437ForCodePoint(cp)) {
       out += static_cast<char>(*c);
     } else {
-      out += '?';
+      out += static_cast<char>(symbolByte(cp));
     }
   }
   return out;

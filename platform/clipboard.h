@@ -33,8 +33,10 @@ class Clipboard {
 // they are; the other control bytes give the symbols the screen shows for them.
 std::string clipboardUtf8FromCp437(std::string_view cp437);
 // UTF-8 from another program in code page 437: line breaks (CR LF, LF or a
-// lone CR) become LF and tabs stay; a character the code page lacks becomes
-// "?"; other control characters are dropped.
+// lone CR) become LF and tabs stay; the symbols the screen shows for the
+// control bytes give those bytes, except the symbols of tab, LF and CR; a
+// character the code page lacks becomes "?"; control characters other than
+// tab and the breaks are dropped.
 std::string cp437FromClipboardUtf8(std::string_view utf8);
 
 }  // namespace zelvoria
