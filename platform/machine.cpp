@@ -276,7 +276,8 @@ bool Machine::takeInput() {
   events_.clear();
   host_.pollInput(events_);
   for (const InputEvent& e : events_) {
-    if (e.type == InputEvent::Type::kMouseMove || e.type == InputEvent::Type::kMouseButton) {
+    if (e.type == InputEvent::Type::kMouseMove || e.type == InputEvent::Type::kMouseButton ||
+        e.type == InputEvent::Type::kMouseWheel) {
       mouse_->hostEvent(e);
     } else {
       keyboard_->hostEvent(e);

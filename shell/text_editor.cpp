@@ -8,6 +8,7 @@
 #include "platform/command/text_console.h"
 #include "platform/dos/dos_error.h"
 #include "platform/input/keyboard.h"
+#include "platform/input/mouse_driver.h"
 #include "platform/machine.h"
 #include "shell/edit/edit_buffer.h"
 #include "shell/edit/edit_file.h"
@@ -27,6 +28,7 @@ using namespace edit_keys;
 
 // A text cell is 8 x 14 pixels of the 640 x 350 screen.
 constexpr int kCellWidth = 8, kCellHeight = 14;
+constexpr int kWheelLines = 3;  // text lines one step of the wheel scrolls
 
 constexpr std::array<std::string_view, 14> kKeyLines = {
     "Arrows, Home, End, PgUp, PgDn   move; with Shift they select",
@@ -40,7 +42,7 @@ constexpr std::array<std::string_view, 14> kKeyLines = {
     "F2 or Ctrl+S                    save",
     "F3                              find the same text again",
     "F10, Alt+F, E, S, H or a click  the menus",
-    "Mouse                           click places the cursor, drag selects",
+    "Mouse                           click places the cursor, drag selects, wheel scrolls",
     "Esc                             leave (asks to save changes)",
     "",
 };
@@ -84,6 +86,7 @@ class Editor {
 
   void run() {
     const bool mouse = mouse_.MouseInit() > 0;
+    if (mouse) askForTheWheel();
     int buttons = 0;
     bool dragging = false;
     bool dirty = true;
@@ -100,6 +103,11 @@ class Editor {
       int now = 0, x = 0, y = 0;
       mouse_.MouseRead(now, x, y);
       const int row = y / kCellHeight, column = x / kCellWidth;
+      // The wheel's steps since the last read come in the high byte.
+      if (const auto wheel = static_cast<int8_t>(now >> 8); wheel != 0) {
+        screen_.scroll(buffer_, kWheelLines * wheel);
+        dirty = true;
+      }
       if ((now & 1) != 0 && (buttons & 1) == 0) {
         dragging = click(row, column);
         dirty = true;
@@ -118,6 +126,13 @@ class Editor {
   }
 
  private:
+  // Function 17 of the driver: from now on its reads give the wheel too.
+  void askForTheWheel() {
+    Registers regs;
+    regs.ax = 17;
+    machine_.interrupt(MouseDriver::kInterrupt, regs);
+  }
+
   void show() {
     mouse_.MouseHide();
     screen_.draw(buffer_, message_);

@@ -89,6 +89,12 @@ std::optional<InputEvent> keyEventForName(std::string_view name) {
   }
   const std::string lower = lowerCase(name);
   if (lower == "space") return keyEventForName(" ");
+  if (lower == "wheelup" || lower == "wheeldown") {
+    InputEvent event;
+    event.type = InputEvent::Type::kMouseWheel;
+    event.y = lower == "wheelup" ? -1 : 1;
+    return event;
+  }
   std::string_view rest = lower;
   const uint8_t mods = takePrefixes(rest);
   for (const NamedKey& named : kNamedKeys) {
@@ -108,7 +114,8 @@ std::string keyNamesHelp() {
          "  a named key after Shift+, Ctrl+ or Alt+, also together\n"
          "  (Shift+Right, Shift+End, Shift+Ins, Shift+Del, Ctrl+Ins, Ctrl+Home,\n"
          "  Ctrl+End, Ctrl+Left, Ctrl+Shift+Right, Alt+Backspace);\n"
-         "  Ctrl+ or Alt+ and a letter (Ctrl+Z, Ctrl+Y, Alt+F).\n";
+         "  Ctrl+ or Alt+ and a letter (Ctrl+Z, Ctrl+Y, Alt+F);\n"
+         "  WheelUp, WheelDown: one step of the mouse wheel.\n";
 }
 
 }  // namespace zelvoria

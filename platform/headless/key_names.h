@@ -15,8 +15,8 @@ namespace zelvoria {
 // Space, Up, Down, Left, Right, Home, End, Ins, Del, PgUp, PgDn, F1-F10,
 // KP0-KP9, each with any of the prefixes Shift+, Ctrl+ and Alt+ (as
 // "Ctrl+Shift+Right"), and Ctrl+X, Alt+X (X a letter). Named keys give
-// kKeyDown events, except Space, which types a space. Nothing for an
-// unknown name.
+// kKeyDown events, except Space, which types a space; WheelUp and WheelDown
+// give one step of the mouse wheel. Nothing for an unknown name.
 std::optional<InputEvent> keyEventForName(std::string_view name);
 
 // The names above as a few lines of text for the runner's --help.

@@ -212,6 +212,19 @@ TEST(EditorMouse, ClickPlacesDragSelectsBarOpens) {
       });
 }
 
+TEST(EditorMouse, TheWheelScrollsTheViewNotTheCursor) {
+  std::string lines;
+  for (int i = 1; i <= 100; ++i) lines += "line " + std::to_string(i) + "\r\n";
+  EditorRun run("wait 0.1\nkey WheelDown\nkey WheelDown\nkey WheelUp\nwait 0.1\n", lines);
+  EXPECT_EQ(run.run(), std::nullopt);
+  EXPECT_EQ(run.row(1), "line 4");  // three lines a step
+  EXPECT_NE(run.row(0).find("Line 1  Col 1"), std::string::npos) << run.row(0);
+  // A key brings the cursor back into view.
+  EditorRun back("wait 0.1\nkey WheelDown\nkey WheelDown\nkey Right\nwait 0.1\n", lines);
+  EXPECT_EQ(back.run(), std::nullopt);
+  EXPECT_EQ(back.row(1), "line 1");
+}
+
 TEST(EditorClipboard, TextFromAnotherProgramInCodePage437) {
   // "é" and "½" are in code page 437; "€" and "😀" are not and paste as "?";
   // the host's line breaks take the file's own line end.
