@@ -68,6 +68,10 @@ class SdlHost final : public Host {
   // Flashes the window until it has the focus; nothing when it has it.
   void requestAttention() override;
   void programStarted(std::string_view name) override;
+  // The desktop's text clipboard (sdl_clipboard.cpp); an empty one gives
+  // false, so that the machine's own copy is pasted.
+  bool clipboardText(std::string& utf8) const override;
+  void setClipboardText(std::string_view utf8) override;
 
   // The sound device's buffer as obtained (0 without a device) and the
   // latency one buffer adds.
