@@ -236,5 +236,21 @@ TEST(EditBuffer, DeleteLineTakesItsEnd) {
   EXPECT_FALSE(buffer.deleteLine());
 }
 
+TEST(EditBuffer, AChangeEndsTheSelection) {
+  // Selected and brought back to its start, then a Backspace: nothing may
+  // stay selected past the shortened line.
+  EditBuffer buffer("a");
+  buffer.end();
+  buffer.left(true);
+  buffer.right(true);
+  EXPECT_FALSE(buffer.hasSelection());
+  EXPECT_TRUE(buffer.backspace());
+  EXPECT_FALSE(buffer.hasSelection());
+  EXPECT_FALSE(buffer.erase());
+  EXPECT_TRUE(buffer.type('x'));
+  EXPECT_EQ(buffer.bytes(), "x");
+  EXPECT_EQ(buffer.size(), 1u);
+}
+
 }  // namespace
 }  // namespace zelvoria
