@@ -6,12 +6,14 @@
 
 #include "platform/clipboard.h"
 #include "platform/command/text_console.h"
+#include "platform/dos/dos.h"
 #include "platform/dos/dos_error.h"
 #include "platform/input/keyboard.h"
 #include "platform/input/mouse_driver.h"
 #include "platform/machine.h"
 #include "shell/edit/edit_buffer.h"
 #include "shell/edit/edit_file.h"
+#include "shell/edit/edit_file_list.h"
 #include "shell/edit/edit_keys.h"
 #include "shell/edit/edit_menu.h"
 #include "shell/edit/edit_name.h"
@@ -239,10 +241,26 @@ class Editor {
     std::string initial;
     for (;;) {
       screen_.draw(buffer_, "");
-      const auto typed = AskLine(machine_, "Open", "File name:", initial, refusal);
+      const auto typed =
+          AskLine(machine_, "Open", "File name, or a pattern to list (*.*):", initial, refusal);
       if (!typed) return;
       initial = *typed;
-      const EditName name = CheckEditName(machine_.dos(), *typed, true);
+      std::string wanted = *typed;
+      if (const auto listing = ListingOf(machine_.dos(), *typed)) {
+        const std::vector<ListedName> names =
+            ListFolder(machine_.dos(), listing->folder, listing->pattern);
+        screen_.draw(buffer_, "");
+        const auto chosen = ChooseListed(machine_, listing->folder + listing->pattern, names);
+        refusal.clear();
+        if (!chosen) continue;
+        const ListedName& entry = names[*chosen];
+        if (entry.folder) {
+          initial = listing->folder + entry.name + "\\" + listing->pattern;
+          continue;
+        }
+        wanted = listing->folder + entry.name;
+      }
+      const EditName name = CheckEditName(machine_.dos(), wanted, true);
       refusal = name.refusal;
       if (!refusal.empty()) continue;
       const LoadedFile file = LoadEditFile(machine_.dos(), name.full, EditBuffer::kMaxBytes);

@@ -156,6 +156,37 @@ TEST(EditorMenus, SaveAsOpenAndNew) {
   EXPECT_EQ(fresh.file(), "ab\r\n");
 }
 
+TEST(EditorMenus, OpenListsPatternsAndFolders) {
+  // A pattern lists the files it matches; Enter opens the one chosen.
+  EditorRun listed("wait 0.1\nkey Alt+F\ntype o\ntype *.txt\nkey Enter\nwait 0.1\n", "ab\r\n");
+  listed.drive.put("OTHER.TXT", "xy");
+  listed.drive.put("NOTE.BAT", "");
+  listed.drive.folder("SUB");
+  EXPECT_EQ(listed.run(), std::nullopt);
+  EXPECT_EQ(listed.row(4).substr(24, 10), " SUB\\     ") << listed.row(4);
+  EXPECT_EQ(listed.row(5).substr(24, 10), " FILE.TXT ") << listed.row(5);
+  EXPECT_EQ(listed.row(6).substr(24, 10), " OTHER.TXT") << listed.row(6);
+  EXPECT_EQ(listed.row(7).substr(24, 1), " ");  // NOTE.BAT does not match
+
+  EditorRun opened(
+      "wait 0.1\nkey Alt+F\ntype o\ntype *.txt\nkey Enter\nkey Down\nkey Down\nkey Enter\n"
+      "key End\ntype !\nkey F2\nwait 0.1\n",
+      "ab\r\n");
+  opened.drive.put("OTHER.TXT", "xy");
+  opened.drive.folder("SUB");
+  EXPECT_EQ(opened.run(), std::nullopt);
+  EXPECT_EQ(opened.drive.bytes("OTHER.TXT"), "xy!");
+
+  // A folder lists its own folders and files, ".." first.
+  EditorRun folder(
+      "wait 0.1\nkey Alt+F\ntype o\ntype sub\nkey Enter\nkey Down\nkey Enter\ntype !\n"
+      "key F2\nwait 0.1\n",
+      "ab\r\n");
+  folder.drive.put("SUB/INNER.BAT", "x");
+  EXPECT_EQ(folder.run(), std::nullopt);
+  EXPECT_EQ(folder.drive.bytes("SUB/INNER.BAT"), "!x");
+}
+
 TEST(EditorMenus, RefusedNamesSayWhy) {
   struct NameCase {
     const char* menu_letter;
@@ -165,7 +196,7 @@ TEST(EditorMenus, RefusedNamesSayWhy) {
   const std::vector<NameCase> cases = {
       {"o", "missing.txt", "There is no file C:\\MISSING.TXT."},
       {"o", "big.txt", "Too large to edit: 65536 bytes, at most 65535."},
-      {"o", "*.txt", "A file name cannot hold * or ?."},
+      {"n", "*.txt", "A file name cannot hold * or ?."},
       {"n", "file.txt", "C:\\FILE.TXT is there: use Open."},
       {"n", "a:x.txt", "A: is no drive here; use C:."},
       {"n", "nofolder\\x.txt", "There is no folder C:\\NOFOLDER\\."},
