@@ -112,6 +112,7 @@ class Editor {
       }
       if ((now & 1) != 0 && (buttons & 1) == 0) {
         dragging = click(row, column);
+        if (leaving_) break;
         dirty = true;
       } else if ((now & 1) != 0 && dragging) {
         const EditPlace place = screen_.placeAt(buffer_, row, column);

@@ -243,6 +243,15 @@ TEST(EditorMouse, ClickPlacesDragSelectsBarOpens) {
       });
 }
 
+TEST(EditorMouse, ExitByClicks) {
+  auto at = [](int column, int row) {
+    return std::to_string(column * 8 + 4) + " " + std::to_string(row * 14 + 7);
+  };
+  EditorRun run("wait 0.1\nclick " + at(3, 0) + "\nwait 0.1\nclick " + at(4, 6) + "\nwait 0.1\n",
+                "ab\r\n");
+  EXPECT_EQ(run.run(), 0);
+}
+
 TEST(EditorMouse, TheWheelScrollsTheViewNotTheCursor) {
   std::string lines;
   for (int i = 1; i <= 100; ++i) lines += "line " + std::to_string(i) + "\r\n";
