@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "shell/edit/edit_text.h"
+
 namespace zelvoria {
 
 namespace {
@@ -10,10 +12,6 @@ namespace {
 bool isWordByte(char c) {
   const auto u = static_cast<unsigned char>(c);
   return std::isalnum(u) != 0 || c == '_' || u >= 0x80;
-}
-
-char upper(char c) {
-  return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
 }
 
 }  // namespace
@@ -412,16 +410,14 @@ bool EditBuffer::insertText(std::string_view text) {
 
 bool EditBuffer::find(std::string_view needle) {
   if (needle.empty()) return false;
-  std::string wanted(needle);
-  for (char& c : wanted) c = upper(c);
+  const std::string wanted = UpperText(needle);
   const EditPlace from = hasSelection() ? selectionStart() : cursor_;
   const std::size_t first_index = hasSelection() ? from.index + 1 : from.index;
   // Every line once from the cursor's, then the cursor's line again up to
   // where the search began.
   for (std::size_t step = 0; step <= lines_.size(); ++step) {
     const std::size_t l = (from.line + step) % lines_.size();
-    std::string text = lines_[l].text;
-    for (char& c : text) c = upper(c);
+    const std::string text = UpperText(lines_[l].text);
     const std::size_t begin = step == 0 ? first_index : 0;
     const std::size_t at = begin <= text.size() ? text.find(wanted, begin) : std::string::npos;
     if (at == std::string::npos) continue;
@@ -430,6 +426,20 @@ bool EditBuffer::find(std::string_view needle) {
     return true;
   }
   return false;
+}
+
+std::size_t EditBuffer::countOf(std::string_view needle) const {
+  if (needle.empty()) return 0;
+  const std::string wanted = UpperText(needle);
+  std::size_t count = 0;
+  for (const EditLine& line : lines_) {
+    const std::string text = UpperText(line.text);
+    for (std::size_t at = text.find(wanted); at != std::string::npos;
+         at = text.find(wanted, at + wanted.size())) {
+      ++count;
+    }
+  }
+  return count;
 }
 
 }  // namespace zelvoria

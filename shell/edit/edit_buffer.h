@@ -102,6 +102,8 @@ class EditBuffer {
   // `needle` stands, letters of either case matching, going round from the
   // top; false when it stands nowhere.
   bool find(std::string_view needle);
+  // How often `needle` stands in the text, matched as find() matches.
+  std::size_t countOf(std::string_view needle) const;
 
  private:
   enum class Step : uint8_t { kOther, kTyping };

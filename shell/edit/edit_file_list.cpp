@@ -9,6 +9,7 @@
 #include "platform/machine.h"
 #include "shell/edit/edit_keys.h"
 #include "shell/edit/edit_prompt.h"
+#include "shell/edit/edit_text.h"
 #include "shell/edit/text_cells.h"
 
 namespace zelvoria {
@@ -22,8 +23,7 @@ constexpr uint8_t kChosenAttribute = 0x07;  // light grey on black
 }  // namespace
 
 std::optional<Listing> ListingOf(Dos& dos, std::string_view typed) {
-  std::string text(typed);
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  std::string text = UpperText(typed);
   text.erase(0, text.find_first_not_of(' '));
   text.erase(text.find_last_not_of(' ') + 1);
   const std::size_t cut = text.find_last_of("\\:");

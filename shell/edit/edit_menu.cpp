@@ -1,5 +1,7 @@
 #include "shell/edit/edit_menu.h"
 
+#include "shell/edit/edit_text.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -53,7 +55,7 @@ void labelled(TextCells& cells, int row, int column, std::string_view label, cha
               uint8_t attribute, uint8_t letter_attribute) {
   bool lit = false;
   for (char c : label) {
-    const bool here = !lit && std::toupper(static_cast<unsigned char>(c)) == letter;
+    const bool here = !lit && UpperByte(c) == letter;
     lit = lit || here;
     cells.put(row, column++, static_cast<uint8_t>(c), here ? letter_attribute : attribute);
   }

@@ -6,6 +6,7 @@
 
 #include "platform/dos/dos.h"
 #include "platform/dos/dos_name.h"
+#include "shell/edit/edit_text.h"
 
 namespace zelvoria {
 
@@ -14,12 +15,6 @@ namespace {
 constexpr std::array<std::string_view, 12> kDevices = {
     "CON", "PRN", "AUX", "NUL", "COM1", "COM2", "COM3", "COM4", "LPT1", "LPT2", "LPT3", "CLOCK$",
 };
-
-std::string upperCase(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return out;
-}
 
 EditName refused(std::string why) {
   EditName name;
@@ -54,7 +49,7 @@ std::string partRefusal(const std::string& part) {
 }  // namespace
 
 EditName CheckEditName(Dos& dos, std::string_view typed, bool must_exist) {
-  std::string text = upperCase(typed);
+  std::string text = UpperText(typed);
   text.erase(0, text.find_first_not_of(' '));
   text.erase(text.find_last_not_of(' ') + 1);
   if (text.empty()) return refused("Type a file name.");
