@@ -4,6 +4,7 @@
 // editor_menus.cpp the menus and the list of keys.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,7 +45,10 @@ class Editor {
   bool save() { return saveAs(screen_.name()); }
   bool saveAs(const std::string& name);
   bool mayLeaveText();
-  std::optional<EditName> askName(std::string_view title, std::string initial, bool must_exist);
+  // A file name asked for until one is accepted (Esc: nothing); kNew also
+  // refuses a file that is there.
+  enum class NameRule : uint8_t { kAny, kNew };
+  std::optional<EditName> askName(std::string_view title, std::string initial, NameRule rule);
   void newFile();
   void open();
   void saveAsAsked();

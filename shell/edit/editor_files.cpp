@@ -30,13 +30,16 @@ bool Editor::mayLeaveText() {
 
 // Asks for a file name until one is accepted or Esc.
 std::optional<EditName> Editor::askName(std::string_view title, std::string initial,
-                                        bool must_exist) {
+                                        NameRule rule) {
   std::string refusal;
   for (;;) {
     screen_.draw(buffer_, "");
     const auto typed = AskLine(machine_, title, "File name:", initial, refusal);
     if (!typed) return std::nullopt;
-    EditName name = CheckEditName(machine_.dos(), *typed, must_exist);
+    EditName name = CheckEditName(machine_.dos(), *typed, false);
+    if (name.refusal.empty() && rule == NameRule::kNew && name.exists) {
+      name.refusal = name.full + " is there: use Open.";
+    }
     if (name.refusal.empty()) return name;
     refusal = name.refusal;
     initial = *typed;
@@ -45,23 +48,11 @@ std::optional<EditName> Editor::askName(std::string_view title, std::string init
 
 void Editor::newFile() {
   if (!mayLeaveText()) return;
-  std::string refusal;
-  std::string initial;
-  for (;;) {
-    screen_.draw(buffer_, "");
-    const auto typed = AskLine(machine_, "New", "File name:", initial, refusal);
-    if (!typed) return;
-    EditName name = CheckEditName(machine_.dos(), *typed, false);
-    if (name.refusal.empty() && name.exists) name.refusal = name.full + " is there: use Open.";
-    if (name.refusal.empty()) {
-      buffer_ = EditBuffer();
-      screen_.rename(name.full);
-      message_ = " New file.";
-      return;
-    }
-    refusal = name.refusal;
-    initial = *typed;
-  }
+  const auto name = askName("New", "", NameRule::kNew);
+  if (!name) return;
+  buffer_ = EditBuffer();
+  screen_.rename(name->full);
+  message_ = " New file.";
 }
 
 void Editor::open() {
@@ -108,7 +99,7 @@ void Editor::open() {
 }
 
 void Editor::saveAsAsked() {
-  const auto name = askName("Save As", screen_.name(), false);
+  const auto name = askName("Save As", screen_.name(), NameRule::kAny);
   if (!name) return;
   if (name->exists && name->full != screen_.name() &&
       ask(" " + name->full + " is there. Replace it?  Y Replace   N Keep it", "YN") != 'Y') {
