@@ -59,7 +59,12 @@ int EditBuffer::columnOf(std::string_view text, std::size_t index) {
 }
 
 int EditBuffer::column() const {
-  return columnOf(lines_[cursor_.line].text, cursor_.index);
+  if (column_version_ != version_ || column_place_ != cursor_) {
+    column_ = columnOf(lines_[cursor_.line].text, cursor_.index);
+    column_place_ = cursor_;
+    column_version_ = version_;
+  }
+  return column_;
 }
 
 std::size_t EditBuffer::indexAtColumn(std::size_t line, int column) const {

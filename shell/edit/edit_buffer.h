@@ -148,6 +148,11 @@ class EditBuffer {
   std::vector<Snapshot> redo_;
   Step last_step_ = Step::kOther;
   std::size_t typing_line_ = 0;
+  // column() for the place and version it was last found at: on a long
+  // line each key asks for it several times.
+  mutable EditPlace column_place_;
+  mutable uint64_t column_version_ = ~uint64_t{0};
+  mutable int column_ = 0;
 };
 
 }  // namespace zelvoria

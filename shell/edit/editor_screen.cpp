@@ -68,8 +68,17 @@ void EditorScreen::draw(const EditBuffer& buffer, std::string_view message) {
     const std::size_t index = top_ + static_cast<std::size_t>(r);
     if (index >= lines.size()) continue;
     const std::string& text = lines[index].text;
+    // The bytes left of the view only count columns.
+    std::size_t i = 0;
     int column = 0;
-    for (std::size_t i = 0; i < text.size() && column - left_ < kColumns; ++i) {
+    for (; i < text.size(); ++i) {
+      const int next = text[i] == '\t'
+                           ? (column / EditBuffer::kTabWidth + 1) * EditBuffer::kTabWidth
+                           : column + 1;
+      if (next > left_) break;
+      column = next;
+    }
+    for (; i < text.size() && column - left_ < kColumns; ++i) {
       const char byte = text[i];
       const bool tab = byte == '\t';
       const int width =
