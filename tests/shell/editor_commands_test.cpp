@@ -119,6 +119,19 @@ TEST(EditorMenus, KeysAndLettersPickTheCommands) {
   EXPECT_EQ(shown.row(2).substr(1, 8), "\xB3 New   ");
   EXPECT_EQ(shown.row(4).substr(1, 15), "\xB3 Save    F2 \xB3") << shown.row(4);
   EXPECT_EQ(shown.attribute(0, 2), 0x07);  // the open title
+  // F1, and Help's Keys, list the keys until a key is pressed.
+  for (const char* keys : {"key F1\n", "key Alt+H\ntype k\n"}) {
+    EditorRun help(std::string("wait 0.1\n") + keys + "wait 0.1\n", "ab\r\n");
+    EXPECT_EQ(help.run(), std::nullopt);
+    EXPECT_NE(help.row(3).find(" Keys "), std::string::npos) << help.row(3);
+    EXPECT_NE(help.row(10).find("Ctrl+Y                          delete the line"),
+              std::string::npos)
+        << help.row(10);
+  }
+  EditorRun closed("wait 0.1\nkey F1\nkey Enter\ntype X\nkey F2\nwait 0.1\n", "ab\r\n");
+  EXPECT_EQ(closed.run(), std::nullopt);
+  EXPECT_EQ(closed.file(), "Xab\r\n");  // the closing key is not typed
+
   // Exit from the menu asks about the changes like Esc.
   EditorRun left("wait 0.1\ntype X\nkey Alt+F\ntype x\ntype n\nwait 0.1\n", "ab\r\n");
   EXPECT_EQ(left.run(), 0);
