@@ -62,6 +62,11 @@ class Host {
   // its programs, or coming back): a window host names it in its title.
   virtual void programStarted(std::string_view /*name*/) {}
 
+  // The desktop's (or the page's) text clipboard, in UTF-8. clipboardText
+  // gives false when the host has none; the machine then keeps its own only.
+  virtual bool clipboardText(std::string& /*utf8*/) const { return false; }
+  virtual void setClipboardText(std::string_view /*utf8*/) {}
+
   // True once the user closed the window or the run must stop; the machine
   // then ends the program at its next idle or sleep.
   virtual bool stopRequested() const = 0;

@@ -111,6 +111,7 @@ struct InputEvent {
     kText,         // text: one character already in code page 437
     kMouseMove,    // x, y in screen pixels (0-639, 0-349)
     kMouseButton,  // button (1 left, 2 right, 4 middle), pressed
+    kMouseWheel,   // y: wheel steps, positive toward the user (the text moves up)
   };
   Type type = Type::kKeyDown;
   HostKey key = HostKey::kNone;

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "platform/clipboard.h"
 #include "platform/command/command_interpreter.h"
 #include "platform/command/text_console.h"
 #include "platform/cp437_text.h"
@@ -58,7 +59,8 @@ Machine::Machine(Host& host, MachineConfig config)
       random_(std::make_unique<Random>()),
       console_(std::make_unique<TextConsole>(*display_, low_memory_)),
       commands_(
-          std::make_unique<CommandInterpreter>(*dos_, *console_, [this] { return waitKey(); })) {
+          std::make_unique<CommandInterpreter>(*dos_, *console_, [this] { return waitKey(); })),
+      clipboard_(std::make_unique<Clipboard>(host_)) {
   display_->setTextFont(glyphs8x14().data());
   display_->setMode(0x03);
   video_bios_->onModeSet(0x03);
@@ -275,7 +277,8 @@ bool Machine::takeInput() {
   events_.clear();
   host_.pollInput(events_);
   for (const InputEvent& e : events_) {
-    if (e.type == InputEvent::Type::kMouseMove || e.type == InputEvent::Type::kMouseButton) {
+    if (e.type == InputEvent::Type::kMouseMove || e.type == InputEvent::Type::kMouseButton ||
+        e.type == InputEvent::Type::kMouseWheel) {
       mouse_->hostEvent(e);
     } else {
       keyboard_->hostEvent(e);

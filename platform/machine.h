@@ -29,6 +29,7 @@ class TimerChip;
 class Random;
 class TextConsole;
 class CommandInterpreter;
+class Clipboard;
 
 class Machine {
  public:
@@ -53,6 +54,8 @@ class Machine {
   TextConsole& console() { return *console_; }
   // The run-a-command service: command lines and batch files on drive C:.
   CommandInterpreter& commands() { return *commands_; }
+  // Copied text, shared with the host's clipboard where it has one.
+  Clipboard& clipboard() { return *clipboard_; }
 
   // --- Keyboard (BIOS) ---
   // Reads a key without waiting: "", one character, or "\0" + scan code.
@@ -148,6 +151,7 @@ class Machine {
   std::unique_ptr<Random> random_;
   std::unique_ptr<TextConsole> console_;
   std::unique_ptr<CommandInterpreter> commands_;
+  std::unique_ptr<Clipboard> clipboard_;
   std::vector<InputEvent> events_;
   Frame frame_;
   PointerImage last_pointer_;

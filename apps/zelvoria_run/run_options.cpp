@@ -11,6 +11,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "platform/headless/key_names.h"
+
 namespace zelvoria {
 namespace {
 
@@ -313,7 +315,8 @@ std::string runUsage() {
          "  --version           the suite's version\n"
          "Exit status: 0 the program ended, 3 the script ran out, 124 the time limit\n"
          "passed, 4 the program asked for a restart, 1 the program could not start,\n"
-         "2 a bad command line or script, or a file that could not be read or written.\n";
+         "2 a bad command line or script, or a file that could not be read or written.\n" +
+         keyNamesHelp();
 }
 
 std::string launchUsage(std::string_view command) {

@@ -145,15 +145,19 @@ int Dos::writeWhole(OpenFile& file, uint64_t offset, std::span<const uint8_t> by
   const HostFile* before = file.file.get();
   const int error = writeWholeFile(*host_, file.host_path, file.file, offset, bytes, gap_fill);
   if (file.file.get() == before) return error;  // written in place, or not at all
+  reopenOthers(file.host_path, &file);
+  return error;
+}
+
+void Dos::reopenOthers(const std::filesystem::path& host_path, const OpenFile* written) {
   paths_.forget();
   for (std::unique_ptr<OpenFile>& other : files_) {
-    if (!other || other.get() == &file || other->host_path != file.host_path) continue;
+    if (!other || other.get() == written || other->host_path != host_path) continue;
     std::unique_ptr<HostFile> reopened;
     if (host_->open(other->host_path, other->host_mode, reopened) == 0) {
       other->file = std::move(reopened);
     }
   }
-  return error;
 }
 
 }  // namespace zelvoria

@@ -85,6 +85,13 @@ class Dos {
   int remove(std::string_view name);
   // Renames or moves a file or folder on the drive; 5 when the new name is taken.
   int rename(std::string_view from, std::string_view to);
+  // Gives the file `name` the contents `bytes` in one step: they are written
+  // to a host name beside it that no DOS name can reach, which then takes
+  // the file's place in one rename. After a failure, or a stop at any
+  // moment, `name` holds its old bytes or its new ones whole, and no other
+  // DOS file is touched. A missing file is made; 5 for a folder or a
+  // read-only file.
+  int replaceWhole(std::string_view name, std::span<const uint8_t> bytes);
 
   // --- Handles ---
   // `open_mode` as DOS function 3Dh takes it: access 0 read, 1 write,
@@ -122,6 +129,8 @@ class Dos {
   // Writes so that the file holds its old contents or its new ones, never a
   // mixture; the other handles on the same file then see the new contents.
   int writeWhole(OpenFile& file, uint64_t offset, std::span<const uint8_t> bytes, uint8_t gap_fill);
+  // Opens again the other handles on `host_path`, whose file was replaced.
+  void reopenOthers(const std::filesystem::path& host_path, const OpenFile* written);
   int searchFrom(SearchBlock& block);
   bool isCurrentOrAbove(const DosFolder& folder) const;
 

@@ -46,6 +46,13 @@ class HeadlessHost final : public Host {
   // No title to show: the names are kept, in order, for a run to look at.
   void programStarted(std::string_view name) override { programs_started_.emplace_back(name); }
   const std::vector<std::string>& programsStarted() const { return programs_started_; }
+  // A stand-in for the desktop's clipboard: what the program copied, and
+  // what a run puts there as if another program had copied it.
+  bool clipboardText(std::string& utf8) const override {
+    utf8 = clipboard_;
+    return true;
+  }
+  void setClipboardText(std::string_view utf8) override { clipboard_ = std::string(utf8); }
 
   // Why the run must stop: kScriptDone or kTimeLimit; nothing while it may go on.
   std::optional<StopReason> stopReason() const { return stop_reason_; }
@@ -75,6 +82,7 @@ class HeadlessHost final : public Host {
   int64_t now_ns_ = 0;
   Frame shown_;
   std::vector<InputEvent> waiting_;  // delivered, not yet taken by pollInput
+  std::string clipboard_;
   AudioSource* audio_source_ = nullptr;
   int64_t samples_pulled_ = 0;
   std::vector<int16_t> audio_;

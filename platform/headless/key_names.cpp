@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cctype>
-#include <string>
 #include <vector>
 
 #include "platform/cp437_text.h"
@@ -16,24 +15,34 @@ struct NamedKey {
 };
 
 constexpr std::array kNamedKeys = {
-    NamedKey{"enter", HostKey::kEnter},    NamedKey{"esc", HostKey::kEscape},
-    NamedKey{"tab", HostKey::kTab},        NamedKey{"backspace", HostKey::kBackspace},
-    NamedKey{"up", HostKey::kUp},          NamedKey{"down", HostKey::kDown},
-    NamedKey{"left", HostKey::kLeft},      NamedKey{"right", HostKey::kRight},
-    NamedKey{"home", HostKey::kHome},      NamedKey{"end", HostKey::kEnd},
-    NamedKey{"ins", HostKey::kInsert},     NamedKey{"del", HostKey::kDelete},
-    NamedKey{"pgup", HostKey::kPageUp},    NamedKey{"pgdn", HostKey::kPageDown},
-    NamedKey{"f1", HostKey::kF1},          NamedKey{"f2", HostKey::kF2},
-    NamedKey{"f3", HostKey::kF3},          NamedKey{"f4", HostKey::kF4},
-    NamedKey{"f5", HostKey::kF5},          NamedKey{"f6", HostKey::kF6},
-    NamedKey{"f7", HostKey::kF7},          NamedKey{"f8", HostKey::kF8},
-    NamedKey{"f9", HostKey::kF9},          NamedKey{"f10", HostKey::kF10},
-    NamedKey{"kp0", HostKey::kKp0},        NamedKey{"kp1", HostKey::kKp1},
-    NamedKey{"kp2", HostKey::kKp2},        NamedKey{"kp3", HostKey::kKp3},
-    NamedKey{"kp4", HostKey::kKp4},        NamedKey{"kp5", HostKey::kKp5},
-    NamedKey{"kp6", HostKey::kKp6},        NamedKey{"kp7", HostKey::kKp7},
-    NamedKey{"kp8", HostKey::kKp8},        NamedKey{"kp9", HostKey::kKp9},
-    NamedKey{"ctrl+left", HostKey::kLeft}, NamedKey{"ctrl+right", HostKey::kRight},
+    NamedKey{"enter", HostKey::kEnter}, NamedKey{"esc", HostKey::kEscape},
+    NamedKey{"tab", HostKey::kTab},     NamedKey{"backspace", HostKey::kBackspace},
+    NamedKey{"up", HostKey::kUp},       NamedKey{"down", HostKey::kDown},
+    NamedKey{"left", HostKey::kLeft},   NamedKey{"right", HostKey::kRight},
+    NamedKey{"home", HostKey::kHome},   NamedKey{"end", HostKey::kEnd},
+    NamedKey{"ins", HostKey::kInsert},  NamedKey{"del", HostKey::kDelete},
+    NamedKey{"pgup", HostKey::kPageUp}, NamedKey{"pgdn", HostKey::kPageDown},
+    NamedKey{"f1", HostKey::kF1},       NamedKey{"f2", HostKey::kF2},
+    NamedKey{"f3", HostKey::kF3},       NamedKey{"f4", HostKey::kF4},
+    NamedKey{"f5", HostKey::kF5},       NamedKey{"f6", HostKey::kF6},
+    NamedKey{"f7", HostKey::kF7},       NamedKey{"f8", HostKey::kF8},
+    NamedKey{"f9", HostKey::kF9},       NamedKey{"f10", HostKey::kF10},
+    NamedKey{"kp0", HostKey::kKp0},     NamedKey{"kp1", HostKey::kKp1},
+    NamedKey{"kp2", HostKey::kKp2},     NamedKey{"kp3", HostKey::kKp3},
+    NamedKey{"kp4", HostKey::kKp4},     NamedKey{"kp5", HostKey::kKp5},
+    NamedKey{"kp6", HostKey::kKp6},     NamedKey{"kp7", HostKey::kKp7},
+    NamedKey{"kp8", HostKey::kKp8},     NamedKey{"kp9", HostKey::kKp9},
+};
+
+struct Prefix {
+  std::string_view text;
+  uint8_t mod;
+};
+
+constexpr std::array kPrefixes = {
+    Prefix{"shift+", kModShift},
+    Prefix{"ctrl+", kModCtrl},
+    Prefix{"alt+", kModAlt},
 };
 
 std::string lowerCase(std::string_view text) {
@@ -50,22 +59,20 @@ InputEvent keyDown(HostKey key, uint8_t mods) {
   return event;
 }
 
-// Ctrl+X or Alt+X with X a letter.
-std::optional<InputEvent> letterChord(std::string_view lower) {
+// Takes the modifier prefixes off the front of `rest`, each at most once.
+uint8_t takePrefixes(std::string_view& rest) {
   uint8_t mods = 0;
-  std::string_view rest;
-  if (lower.starts_with("ctrl+")) {
-    mods = kModCtrl;
-    rest = lower.substr(5);
-  } else if (lower.starts_with("alt+")) {
-    mods = kModAlt;
-    rest = lower.substr(4);
-  } else {
-    return std::nullopt;
+  for (bool found = true; found;) {
+    found = false;
+    for (const Prefix& prefix : kPrefixes) {
+      if ((mods & prefix.mod) == 0 && rest.starts_with(prefix.text)) {
+        mods |= prefix.mod;
+        rest.remove_prefix(prefix.text.size());
+        found = true;
+      }
+    }
   }
-  if (rest.size() != 1 || rest[0] < 'a' || rest[0] > 'z') return std::nullopt;
-  const auto key = static_cast<HostKey>(static_cast<int>(HostKey::kA) + (rest[0] - 'a'));
-  return keyDown(key, mods);
+  return mods;
 }
 
 }  // namespace
@@ -82,13 +89,33 @@ std::optional<InputEvent> keyEventForName(std::string_view name) {
   }
   const std::string lower = lowerCase(name);
   if (lower == "space") return keyEventForName(" ");
-  for (const NamedKey& named : kNamedKeys) {
-    if (named.name == lower) {
-      const uint8_t mods = lower.starts_with("ctrl+") ? kModCtrl : 0;
-      return keyDown(named.key, mods);
-    }
+  if (lower == "wheelup" || lower == "wheeldown") {
+    InputEvent event;
+    event.type = InputEvent::Type::kMouseWheel;
+    event.y = lower == "wheelup" ? -1 : 1;
+    return event;
   }
-  return letterChord(lower);
+  std::string_view rest = lower;
+  const uint8_t mods = takePrefixes(rest);
+  for (const NamedKey& named : kNamedKeys) {
+    if (named.name == rest) return keyDown(named.key, mods);
+  }
+  // A letter takes Ctrl or Alt; with Shift alone it is typed text.
+  if ((mods & (kModCtrl | kModAlt)) != 0 && rest.size() == 1 && rest[0] >= 'a' && rest[0] <= 'z') {
+    return keyDown(static_cast<HostKey>(static_cast<int>(HostKey::kA) + (rest[0] - 'a')), mods);
+  }
+  return std::nullopt;
+}
+
+std::string keyNamesHelp() {
+  return "Key names for the script's key command (any case):\n"
+         "  a printable character, Space, Enter, Esc, Tab, Backspace, Up, Down,\n"
+         "  Left, Right, Home, End, Ins, Del, PgUp, PgDn, F1-F10, KP0-KP9;\n"
+         "  a named key after Shift+, Ctrl+ or Alt+, also together\n"
+         "  (Shift+Right, Shift+End, Shift+Ins, Shift+Del, Ctrl+Ins, Ctrl+Home,\n"
+         "  Ctrl+End, Ctrl+Left, Ctrl+Shift+Right, Alt+Backspace);\n"
+         "  Ctrl+ or Alt+ and a letter (Ctrl+Z, Ctrl+Y, Alt+F);\n"
+         "  WheelUp, WheelDown: one step of the mouse wheel.\n";
 }
 
 }  // namespace zelvoria

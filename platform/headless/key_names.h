@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/input_event.h"
@@ -12,9 +13,13 @@ namespace zelvoria {
 // `name` is one printable character (UTF-8, in code page 437), which gives a
 // kText event, or a key name (case ignored): Enter, Esc, Tab, Backspace,
 // Space, Up, Down, Left, Right, Home, End, Ins, Del, PgUp, PgDn, F1-F10,
-// KP0-KP9, Alt+X and Ctrl+X (X a letter), Ctrl+Left, Ctrl+Right. Named keys
-// give kKeyDown events, except Space, which types a space. Nothing for an
-// unknown name.
+// KP0-KP9, each with any of the prefixes Shift+, Ctrl+ and Alt+ (as
+// "Ctrl+Shift+Right"), and Ctrl+X, Alt+X (X a letter). Named keys give
+// kKeyDown events, except Space, which types a space; WheelUp and WheelDown
+// give one step of the mouse wheel. Nothing for an unknown name.
 std::optional<InputEvent> keyEventForName(std::string_view name);
+
+// The names above as a few lines of text for the runner's --help.
+std::string keyNamesHelp();
 
 }  // namespace zelvoria

@@ -24,6 +24,7 @@ void Keyboard::hostEvent(const InputEvent& event) {
       return;
     case InputEvent::Type::kMouseMove:
     case InputEvent::Type::kMouseButton:
+    case InputEvent::Type::kMouseWheel:
       return;
   }
 }

@@ -32,7 +32,10 @@ void MouseDriver::handle(Registers& regs, std::span<uint8_t> data) {
       if (state_.show_level > std::numeric_limits<int16_t>::min()) --state_.show_level;
       return;
     case MouseFunction::kRead:
-      regs.bx = buttons_;
+      // BH stays 0 for programs that never asked for the wheel and read BX whole.
+      regs.bx =
+          static_cast<uint16_t>(buttons_ | (wheel_on_ ? static_cast<uint8_t>(wheel_) << 8 : 0));
+      wheel_ = 0;
       regs.cx = static_cast<uint16_t>(state_.x);
       regs.dx = static_cast<uint16_t>(state_.y);
       return;
@@ -51,6 +54,12 @@ void MouseDriver::handle(Registers& regs, std::span<uint8_t> data) {
     case MouseFunction::kMickeyRatio:
       state_.mickeys_x = asSigned(regs.cx);
       state_.mickeys_y = asSigned(regs.dx);
+      return;
+    case MouseFunction::kWheelApi:
+      regs.ax = kWheelSignature;
+      regs.cx = 1;  // a vertical wheel
+      wheel_on_ = true;
+      wheel_ = 0;
       return;
     case MouseFunction::kStateSize:
       regs.bx = kStateSize;
@@ -79,6 +88,9 @@ void MouseDriver::hostEvent(const InputEvent& event) {
       }
       buttons_ &= 7;
       return;
+    case InputEvent::Type::kMouseWheel:
+      wheel_ = static_cast<int8_t>(std::clamp(wheel_ + event.y, -128, 127));
+      return;
     case InputEvent::Type::kKeyDown:
     case InputEvent::Type::kText:
       return;
@@ -99,6 +111,8 @@ PointerImage MouseDriver::pointer() const {
 
 void MouseDriver::reset(Registers& regs) {
   state_ = resetMouseState();
+  wheel_on_ = false;
+  wheel_ = 0;
   regs.ax = 0xFFFF;
   regs.bx = kButtonCount;
 }

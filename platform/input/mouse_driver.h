@@ -26,7 +26,8 @@ class MouseDriver {
   static constexpr uint16_t kEntryOffset = 0x0010;
   static constexpr uint16_t kButtonCount = 2;
   static constexpr uint16_t kStateSize = kMouseStateBytes;
-  static constexpr std::size_t kShapeBytes = 64;  // function 9's mask buffer
+  static constexpr std::size_t kShapeBytes = 64;       // function 9's mask buffer
+  static constexpr uint16_t kWheelSignature = 0x574D;  // function 17's answer in AX: "WM"
 
   // Installed: points the interrupt 33h vector at the driver and resets it.
   // Not installed: the vector is left alone (0 on a fresh machine).
@@ -40,7 +41,8 @@ class MouseDriver {
   // was.
   void handle(Registers& regs, std::span<uint8_t> data);
 
-  // kMouseMove (absolute, clamped into the limits) and kMouseButton.
+  // kMouseMove (absolute, clamped into the limits), kMouseButton and
+  // kMouseWheel (counted for function 3 once a program asked for the wheel).
   void hostEvent(const InputEvent& event);
 
   // The pointer for the host to draw; visible only at show level 0.
@@ -56,7 +58,9 @@ class MouseDriver {
 
   bool installed_ = false;
   MouseState state_ = resetMouseState();
-  uint16_t buttons_ = 0;  // 1 left, 2 right, 4 middle; follows the host, not the state
+  uint16_t buttons_ = 0;   // 1 left, 2 right, 4 middle; follows the host, not the state
+  bool wheel_on_ = false;  // a program asked for the wheel since the last reset
+  int8_t wheel_ = 0;       // steps since the last read, positive toward the user
 };
 
 }  // namespace zelvoria

@@ -15,6 +15,7 @@ enum class MouseFunction : uint16_t {
   kVerticalLimits = 8,
   kGraphicsPointer = 9,
   kMickeyRatio = 15,
+  kWheelApi = 17,  // the wheel extension: ask for it, then function 3 gives the wheel in BH
   kStateSize = 21,
   kSaveState = 22,
   kRestoreState = 23,

@@ -82,6 +82,10 @@ class SdlHost final : public Host {
   // focus.
   void requestAttention(const Attention& what) override;
   void programStarted(std::string_view name) override;
+  // The desktop's text clipboard (sdl_clipboard.cpp); an empty one gives
+  // false, so that the machine's own copy is pasted.
+  bool clipboardText(std::string& utf8) const override;
+  void setClipboardText(std::string_view utf8) override;
 
   // Game controllers open now.
   int gamepadCount() const { return gamepad_.openCount(); }

@@ -150,6 +150,17 @@ void SdlInputTranslator::translate(const SDL_Event& event, std::vector<InputEven
       out.push_back(change);
       break;
     }
+    case SDL_MOUSEWHEEL: {
+      // SDL counts away from the user; the machine counts toward.
+      const Sint32 steps =
+          event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? event.wheel.y : -event.wheel.y;
+      if (steps == 0) break;
+      InputEvent wheel;
+      wheel.type = InputEvent::Type::kMouseWheel;
+      wheel.y = static_cast<int16_t>(std::clamp(steps, -127, 127));
+      out.push_back(wheel);
+      break;
+    }
     default:
       break;
   }

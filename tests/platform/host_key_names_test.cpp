@@ -44,6 +44,18 @@ TEST(KeyNames, NamedKeysAreKeyDowns) {
       {"Ctrl+Z", HostKey::kZ, kModCtrl},
       {"Ctrl+Left", HostKey::kLeft, kModCtrl},
       {"Ctrl+Right", HostKey::kRight, kModCtrl},
+      {"Shift+Right", HostKey::kRight, kModShift},
+      {"shift+home", HostKey::kHome, kModShift},
+      {"Shift+End", HostKey::kEnd, kModShift},
+      {"Shift+Ins", HostKey::kInsert, kModShift},
+      {"Shift+Del", HostKey::kDelete, kModShift},
+      {"Ctrl+Ins", HostKey::kInsert, kModCtrl},
+      {"Ctrl+Home", HostKey::kHome, kModCtrl},
+      {"Ctrl+End", HostKey::kEnd, kModCtrl},
+      {"Ctrl+Shift+Right", HostKey::kRight, kModCtrl | kModShift},
+      {"Shift+Ctrl+End", HostKey::kEnd, kModCtrl | kModShift},
+      {"Alt+Backspace", HostKey::kBackspace, kModAlt},
+      {"Alt+Shift+F", HostKey::kF, kModAlt | kModShift},
       {"enter", HostKey::kEnter, 0},
       {"PGDN", HostKey::kPageDown, 0},
   };
@@ -70,9 +82,20 @@ TEST(KeyNames, PrintableCharactersAreText) {
 }
 
 TEST(KeyNames, UnknownNamesAreRefused) {
-  for (const char* name : {"", "F11", "F0", "KP10", "Ctrl+1", "Alt+", "Alt+ab", "Ctrl+Up",
-                           "Shift+A", "ab", "\x01", "\xE2\x82\xAC", "Escape"}) {
+  for (const char* name :
+       {"", "F11", "F0", "KP10", "Ctrl+1", "Alt+", "Alt+ab", "Shift+Shift+Up", "Hyper+Up", "Shift+",
+        "Ctrl+Shift", "Shift+A", "ab", "\x01", "\xE2\x82\xAC", "Escape"}) {
     EXPECT_FALSE(keyEventForName(name).has_value()) << name;
+  }
+}
+
+// The runner's --help names the keys the editor takes.
+TEST(KeyNames, HelpNamesTheChords) {
+  const std::string help = keyNamesHelp();
+  for (const char* name : {"Shift+Right", "Shift+End", "Shift+Ins", "Shift+Del", "Ctrl+Ins",
+                           "Ctrl+Home", "Ctrl+End", "Ctrl+Z", "Alt+Backspace", "F10"}) {
+    EXPECT_NE(help.find(name), std::string::npos) << name;
+    EXPECT_TRUE(keyEventForName(name).has_value()) << name;
   }
 }
 

@@ -386,3 +386,39 @@ TEST(MouseDriver, ReadReportsButtonsAndPositionTogether) {
 
 }  // namespace
 }  // namespace zelvoria
+
+namespace zelvoria {
+namespace {
+
+InputEvent hostWheel(int steps) {
+  InputEvent event;
+  event.type = InputEvent::Type::kMouseWheel;
+  event.y = static_cast<int16_t>(steps);
+  return event;
+}
+
+TEST(MouseDriver, TheWheelOnlyForProgramsThatAskForIt) {
+  LowMemory memory;
+  MouseDriver driver(memory, true);
+  driver.hostEvent(hostWheel(2));
+  EXPECT_EQ(buttons(driver), 0);  // BX whole, as old programs read it
+
+  const Registers answer = call(driver, 17);
+  EXPECT_EQ(answer.ax, MouseDriver::kWheelSignature);
+  EXPECT_EQ(answer.cx, 1);
+  driver.hostEvent(hostWheel(2));
+  driver.hostEvent(hostWheel(1));
+  EXPECT_EQ(buttons(driver), 3 << 8);  // steps since the last read
+  EXPECT_EQ(buttons(driver), 0);
+  driver.hostEvent(hostWheel(-1));
+  EXPECT_EQ(buttons(driver), 0xFF00);  // up is negative
+  driver.hostEvent(hostWheel(-500));
+  EXPECT_EQ(buttons(driver) >> 8, 0x80);  // held at the byte's end
+
+  call(driver, 0);  // a reset turns it off again
+  driver.hostEvent(hostWheel(1));
+  EXPECT_EQ(buttons(driver), 0);
+}
+
+}  // namespace
+}  // namespace zelvoria

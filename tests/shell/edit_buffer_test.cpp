@@ -1,6 +1,6 @@
 // The editor's text without a screen: a file's bytes survive a round trip,
 // and each key's edit changes only what it should.
-#include "shell/edit_buffer.h"
+#include "shell/edit/edit_buffer.h"
 
 #include <gtest/gtest.h>
 
@@ -157,6 +157,99 @@ TEST(EditBuffer, AFullBufferRefusesToGrowButStillOverwrites) {
   EXPECT_TRUE(buffer.type('b'));
   EXPECT_EQ(buffer.size(), EditBuffer::kMaxBytes);
   EXPECT_EQ(buffer.bytes()[0], 'b');
+}
+
+TEST(EditBuffer, PastedBreaksTakeTheFilesLineEnd) {
+  struct PasteCase {
+    const char* file;
+    const char* pasted;
+    const char* after;
+  };
+  const std::vector<PasteCase> cases = {
+      {"ab\n", "1\r\n2\n3", "1\n2\n3ab\n"},  // a file of LF lines
+      {"ab\r\n", "1\n2", "1\r\n2ab\r\n"},    // CR LF lines
+      {"ab", "1\n", "1\r\nab"},              // no line end yet: CR LF
+      {"a\rb\n", "x", "xa\rb\n"},            // a lone CR stays text
+  };
+  for (const PasteCase& c : cases) {
+    EditBuffer buffer(c.file);
+    EXPECT_TRUE(buffer.insertText(c.pasted)) << c.pasted;
+    EXPECT_EQ(buffer.bytes(), c.after) << c.pasted;
+  }
+  // A paste that would pass the limit changes nothing.
+  EditBuffer full(std::string(EditBuffer::kMaxBytes - 1, 'a'));
+  EXPECT_FALSE(full.insertText("bc"));
+  EXPECT_EQ(full.size(), EditBuffer::kMaxBytes - 1);
+  EXPECT_TRUE(full.insertText("b"));
+}
+
+TEST(EditBuffer, FindGoesRoundAndMatchesEitherCase) {
+  EditBuffer buffer("one Two\r\ntwo\r\n");
+  buffer.moveTo({1, 1});
+  ASSERT_TRUE(buffer.find("TWO"));  // after the cursor, round from the top
+  EXPECT_EQ(buffer.selectionStart(), (EditPlace{0, 4}));
+  EXPECT_EQ(buffer.selectedText(), "Two");
+  ASSERT_TRUE(buffer.find("two"));
+  EXPECT_EQ(buffer.selectionStart(), (EditPlace{1, 0}));
+  ASSERT_TRUE(buffer.find("two"));  // and round again
+  EXPECT_EQ(buffer.selectionStart(), (EditPlace{0, 4}));
+  EXPECT_FALSE(buffer.find("three"));
+  EXPECT_FALSE(buffer.find("o T\r"));  // no match across a line end
+}
+
+TEST(EditBuffer, UndoRedoAndTheSavedState) {
+  EditBuffer buffer("ab");
+  buffer.type('x');
+  buffer.markSaved();
+  EXPECT_FALSE(buffer.modified());
+  EXPECT_TRUE(buffer.undo());
+  EXPECT_EQ(buffer.bytes(), "ab");
+  EXPECT_TRUE(buffer.modified());  // no longer what the disk holds
+  EXPECT_TRUE(buffer.redo());
+  EXPECT_EQ(buffer.bytes(), "xab");
+  EXPECT_FALSE(buffer.modified());
+  EXPECT_FALSE(buffer.redo());
+
+  // A new change ends what could be redone.
+  buffer.undo();
+  buffer.end();
+  buffer.type('!');
+  EXPECT_FALSE(buffer.redo());
+
+  // Undo keeps kUndoSteps changes; the oldest go.
+  EditBuffer many("");
+  for (std::size_t i = 0; i < EditBuffer::kUndoSteps + 5; ++i) many.newLine();
+  std::size_t undone = 0;
+  while (many.undo()) ++undone;
+  EXPECT_EQ(undone, EditBuffer::kUndoSteps);
+  EXPECT_EQ(many.size(), 5 * 2u);
+}
+
+TEST(EditBuffer, DeleteLineTakesItsEnd) {
+  EditBuffer buffer("a\r\nb\r\nc");
+  buffer.down();
+  EXPECT_TRUE(buffer.deleteLine());
+  EXPECT_EQ(buffer.bytes(), "a\r\nc");
+  buffer.down();
+  EXPECT_TRUE(buffer.deleteLine());  // the last line, without an end, is emptied
+  EXPECT_EQ(buffer.bytes(), "a\r\n");
+  EXPECT_FALSE(buffer.deleteLine());
+}
+
+TEST(EditBuffer, AChangeEndsTheSelection) {
+  // Selected and brought back to its start, then a Backspace: nothing may
+  // stay selected past the shortened line.
+  EditBuffer buffer("a");
+  buffer.end();
+  buffer.left(true);
+  buffer.right(true);
+  EXPECT_FALSE(buffer.hasSelection());
+  EXPECT_TRUE(buffer.backspace());
+  EXPECT_FALSE(buffer.hasSelection());
+  EXPECT_FALSE(buffer.erase());
+  EXPECT_TRUE(buffer.type('x'));
+  EXPECT_EQ(buffer.bytes(), "x");
+  EXPECT_EQ(buffer.size(), 1u);
 }
 
 }  // namespace

@@ -12,15 +12,16 @@
 #include <vector>
 
 #include "platform/dos/dos.h"
-#include "shell/edit_buffer.h"
-#include "shell/edit_file.h"
-#include "shell/editor_screen.h"
+#include "shell/edit/edit_buffer.h"
+#include "shell/edit/edit_file.h"
+#include "shell/edit/editor_screen.h"
 #include "tests/platform/dos_faulty_host.h"
-#include "tests/shell/shell_harness.h"
+#include "tests/shell/editor_harness.h"
 
 namespace zelvoria {
 namespace {
 
+using testing::EditorRun;
 using testing::FaultyFileSystem;
 using testing::HostFaults;
 using testing::ScriptSettings;
@@ -30,40 +31,6 @@ std::string Fixture(const char* name) {
   std::ifstream in(std::string(ZELVORIA_FIXTURES) + "/" + name, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
-
-// The editor on C:\FILE.TXT holding `bytes`, with the keys of `script`.
-struct EditorRun {
-  EditorRun(const std::string& script, const std::string& bytes) : host(ScriptSettings(script)) {
-    drive.put("FILE.TXT", bytes);
-  }
-  // The editor's status, or nothing when the script ran out first.
-  std::optional<int> run(const std::string& arguments = "c:\\file.txt") {
-    MachineConfig config;
-    config.drive_c = drive.root();
-    machine = std::make_unique<Machine>(host, config);
-    try {
-      return RunEditor(*machine, arguments);
-    } catch (const MachineStop&) {
-      return std::nullopt;
-    }
-  }
-  std::string file() const { return drive.bytes("FILE.TXT"); }
-  std::string row(int r) const {
-    std::string text;
-    for (int c = 0; c < 80; ++c) {
-      text +=
-          static_cast<char>(machine->display().textRead(static_cast<uint16_t>((r * 80 + c) * 2)));
-    }
-    return text.substr(0, text.find_last_not_of(' ') + 1);
-  }
-  uint8_t attribute(int r, int c) const {
-    return machine->display().textRead(static_cast<uint16_t>((r * 80 + c) * 2 + 1));
-  }
-
-  TestDrive drive;
-  HeadlessHost host;
-  std::unique_ptr<Machine> machine;
-};
 
 struct KeyCase {
   const char* keys;
@@ -169,7 +136,9 @@ TEST(Editor, ASaveTheDriveRefusesKeepsTheOldFileAndSaysSo) {
   run.drive.makeReadOnly("FILE.TXT");
   EXPECT_EQ(run.run(), std::nullopt);  // still editing
   EXPECT_EQ(run.file(), "ab\r\n");
-  EXPECT_EQ(run.row(24).rfind(" Not saved: Access denied", 0), 0u) << run.row(24);
+  // The whole message fits the line.
+  EXPECT_EQ(run.row(24),
+            " Not saved: Access denied (read-only, or a folder). The old file is unchanged.");
   EXPECT_EQ(run.drive.hostNames(), (std::set<std::string>{"FILE.TXT"}));
 }
 
@@ -219,7 +188,7 @@ TEST(EditorScreen, StatusLineTextTabsAndCursor) {
   EditorRun run("wait 0.1\nkey Down\nkey Right\nkey Right\nwait 0.1\n", "one\r\n\tx\r\n");
   EXPECT_EQ(run.run(), std::nullopt);
   const std::string status = run.row(0);
-  EXPECT_EQ(status.rfind(" EDIT  C:\\FILE.TXT", 0), 0u) << status;
+  EXPECT_EQ(status.rfind("  File  Edit  Search  Help  C:\\FILE.TXT", 0), 0u) << status;
   EXPECT_NE(status.find("Line 2  Col 10  Ins"), std::string::npos) << status;
   EXPECT_EQ(run.attribute(0, 0), EditorScreen::kBarAttribute);
   EXPECT_EQ(run.row(1), "one");
@@ -238,6 +207,13 @@ TEST(EditorScreen, ALongLineScrollsSideways) {
   EXPECT_EQ(run.attribute(1, 79), EditorScreen::kCursorAttribute);
   EXPECT_EQ(run.row(1), line.substr(21));
   EXPECT_EQ(run.row(2), "");  // "short" lies left of the shown columns
+
+  // Up from column 301 to "short": the view goes back to show it.
+  EditorRun back("wait 0.1\nkey Down\nkey End\nkey Up\nwait 0.1\n",
+                 "short\r\n" + std::string(300, 'x') + "\r\n");
+  EXPECT_EQ(back.run(), std::nullopt);
+  EXPECT_EQ(back.row(1), "short");
+  EXPECT_EQ(back.attribute(1, 5), EditorScreen::kCursorAttribute);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The editor's file on the machine's drive: read whole (never cut) and saved
-// so that a drive that refuses the save leaves the old file as it was.
+// in one step, so that a refused or broken-off save leaves the old file.
 #pragma once
 
 #include <string>
@@ -20,9 +20,9 @@ struct LoadedFile {
 // with a drive and path) whole when it holds at most `max_bytes` bytes.
 LoadedFile LoadEditFile(Dos& dos, std::string_view name, std::size_t max_bytes);
 
-// Writes `bytes` as the file `name`: first into a new file next to it, then
-// that file takes the old one's name. Gives 0 or the DOS error that stopped
-// it; on an error the old file (if any) is unchanged and nothing is left behind.
+// Writes `bytes` as the file `name` through the drive's one-step replace:
+// whatever stops it, the file holds its old bytes or its new ones whole, and
+// no other file is made, replaced or removed. Gives 0 or the DOS error.
 int SaveEditFile(Dos& dos, std::string_view name, std::string_view bytes);
 
 // A line for the status bar about a DOS error of the editor's files.
