@@ -93,6 +93,19 @@ class Dos {
   DosResult<std::size_t> readHandle(int handle, std::span<uint8_t> buffer);
   DosResult<std::size_t> writeHandle(int handle, std::span<const uint8_t> bytes);
   int closeHandle(int handle) { return close(handle); }
+  // Creates a file, or empties an old one, open for reading and writing by
+  // handle (DOS function 3Ch): 5 for a folder or a read-only file.
+  DosResult<int> createHandle(std::string_view name);
+  // Moves the handle's position to `offset` from the start (function 42h).
+  int seekHandle(int handle, uint64_t offset);
+
+  // --- The drive ---
+  // Bytes the host still takes on drive C:; 0 when it does not say.
+  uint64_t freeBytes() const;
+  // How many host files of one folder answer to the DOS name `name` (their
+  // spellings differ only in case); 0 for none or a name that cannot be
+  // looked up.
+  int hostSpellings(std::string_view name) const;
 
   // --- Directory searches ---
   // Normal, read-only and archive files are always found; hidden, system

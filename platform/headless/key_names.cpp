@@ -34,6 +34,7 @@ constexpr std::array kNamedKeys = {
     NamedKey{"kp6", HostKey::kKp6},        NamedKey{"kp7", HostKey::kKp7},
     NamedKey{"kp8", HostKey::kKp8},        NamedKey{"kp9", HostKey::kKp9},
     NamedKey{"ctrl+left", HostKey::kLeft}, NamedKey{"ctrl+right", HostKey::kRight},
+    NamedKey{"pause", HostKey::kPause},    NamedKey{"ctrl+break", HostKey::kPause},
 };
 
 std::string lowerCase(std::string_view text) {
