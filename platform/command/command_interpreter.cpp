@@ -230,8 +230,9 @@ CommandResult CommandInterpreter::batchLine(std::string_view raw) {
   }
   if (!line.empty() && line.front() == ':') return {};  // a label
   if (echo_ && !quiet && !line.empty()) {
-    console_.writeLine("");
-    console_.writeLine(prompt() + std::string(line));
+    // Echoed lines are output like any other: "CALL X > NUL" hides them.
+    outLine("");
+    outLine(prompt() + std::string(line));
   }
   if (line.empty()) return {};
   return command(line);
