@@ -305,7 +305,7 @@ CommandResult CommandInterpreter::redirected(std::string_view line, bool in_for)
 }
 
 CommandResult CommandInterpreter::dispatch(std::string_view line, bool in_for) {
-  line = trim(line);
+  line = trimLeft(line);
   if (line.empty()) return {};
   const CommandWord command = splitCommand(line);
   const std::string& word = command.word;

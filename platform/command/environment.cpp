@@ -8,7 +8,6 @@ namespace zelvoria {
 
 Environment::Environment() {
   set("COMSPEC", "C:\\COMMAND.COM");
-  set("PROMPT", "$P$G");
 }
 
 std::optional<std::string> Environment::get(std::string_view name) const {

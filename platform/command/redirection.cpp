@@ -52,7 +52,7 @@ Redirection SplitRedirection(std::string_view line) {
       out.input = name;
     }
   }
-  out.command = std::string(command_text::trimRight(out.command));
+  // Blanks before a ">" stay: "ECHO hi > F" writes "hi " as DOS does.
   return out;
 }
 
