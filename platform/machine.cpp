@@ -112,7 +112,10 @@ std::string Machine::peekKey() {
 
 bool Machine::takeBreak() {
   takeInput();
-  return keyboard_->takeBreak();
+  if (keyboard_->takeBreak()) return true;
+  // A look at the keyboard like any other: the host may deliver input now.
+  idle(IdleReason::kInputPoll);
+  return false;
 }
 
 std::string Machine::waitKey() {

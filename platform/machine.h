@@ -67,6 +67,7 @@ class Machine {
   // none is (without idling: callers look once, not in a loop).
   std::string peekKey();
   // True when Ctrl+C or Ctrl+Break was pressed and not yet taken; takes it.
+  // A look that finds neither idles like inkey().
   bool takeBreak();
   uint8_t keyboardFlags() const { return low_memory_.bios(LowMemory::kKeyboardFlags); }
   void setKeyboardFlags(uint8_t flags) { low_memory_.setBios(LowMemory::kKeyboardFlags, flags); }

@@ -130,6 +130,7 @@ void Shell::warmRestartScreen() {
 }
 
 bool Shell::takeSkipKey() {
+  machine_.keyWaiting();  // one look, so that a key held at start has arrived
   if (machine_.peekKey() != kF5Key) return false;
   machine_.inkey();
   return true;

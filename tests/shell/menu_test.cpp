@@ -47,7 +47,8 @@ TEST(Menu, KeysAndClicksStartTheChosenProgram) {
       {"click 557 310\nwait 0.2\nkey Enter\n", {}},
   };
   for (const MenuCase& c : cases) {
-    ShellRun run(std::string(c.script) + "wait 0.2\nkey Esc\nwait 0.2\n");
+    // The boot looks at the keyboard once (for F5): the menu's input comes after.
+    ShellRun run("wait 0.1\n" + std::string(c.script) + "wait 0.2\nkey Esc\nwait 0.2\n");
     AllInstalled(run);
     EXPECT_EQ(run.run(), StopReason::kProgramEnd) << c.script;
     EXPECT_EQ(run.started, c.started) << c.script;
