@@ -87,7 +87,6 @@ CommandResult CommandInterpreter::promptCommand(std::string_view rest) {
 CommandResult CommandInterpreter::version() {
   outLine("");
   outLine(kDosVersionText);
-  outLine("");
   return {};
 }
 

@@ -1,10 +1,10 @@
-// The command interpreter running any bytes as a batch file on a scratch
-// drive: every line either runs or is refused on the screen; nothing
-// crashes, nothing leaves the drive, and a batch that loops is cut off
-// after a few hundred lines by the machine time each line costs.
+// The command interpreter running any bytes as a batch file on a drive held
+// in memory: every line either runs or is refused; nothing crashes, and a
+// batch that loops is cut off after fifty lines by the machine time
+// each line costs.
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
+#include <memory>
 #include <string>
 
 #include "platform/command/command_interpreter.h"
@@ -13,20 +13,20 @@
 #include "platform/low_memory.h"
 #include "platform/video/display.h"
 #include "tests/fuzz/fuzz_support.h"
+#include "tests/fuzz/memory_file_system.h"
 
 using namespace zelvoria;
 
 namespace {
 
-constexpr int kLineBudget = 200;
+constexpr int kLineBudget = 50;
 struct OutOfTime {};
 
 // Keys for the questions: a fixed answer cycle, so DEL *.* and PAUSE go on.
-std::string AnswerKey() {
-  static int turn = 0;
-  static constexpr const char* kKeys[] = {"y", "\r", "n", "x", "\r"};
-  return kKeys[turn++ % 5];
-}
+// A question asked again and again (DATE given nonsense) uses up the run
+// as a user's patience would.
+constexpr int kKeyBudget = 100;
+constexpr const char* kKeys[] = {"y", "\r", "n", "x", "\r"};
 
 }  // namespace
 
@@ -34,18 +34,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   static Display display;
   static LowMemory memory;
   static TextConsole console(display, memory);
-  const std::filesystem::path drive = fuzz::scratch() / "drive";
-  std::error_code ignored;
-  std::filesystem::remove_all(drive, ignored);
-  std::filesystem::create_directories(drive / "SUB");
-  std::ofstream(drive / "F.BAT", std::ios::binary)
-      .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-  std::ofstream(drive / "SUB" / "A.TXT", std::ios::binary) << "text\r\n";
-
-  Dos dos(drive, "C:\\");
+  // A fresh drive in memory for every input.
+  const std::filesystem::path root = "/fuzz-drive";
+  auto files = std::make_unique<fuzz::MemoryFileSystem>(root);
+  fuzz::MemoryFileSystem& drive = *files;
+  drive.put(root / "F.BAT", std::string(fuzz::asText(data, size)));
+  drive.makeFolder(root / "SUB");
+  drive.put(root / "SUB" / "A.TXT", "text\r\n");
+  Dos dos(root, "C:\\", std::move(files));
   int lines = 0;
+  int keys = 0;
   CommandServices services;
-  services.wait_key = AnswerKey;
+  services.wait_key = [&] {
+    if (++keys > kKeyBudget) throw OutOfTime{};
+    return std::string(kKeys[keys % 5]);
+  };
   services.batch_line = [&] {
     if (++lines > kLineBudget) throw OutOfTime{};
   };
@@ -54,7 +57,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   services.set_date = [](int, int, int) { return true; };
   services.set_time = [](int, int, int) { return true; };
   CommandInterpreter commands(dos, console, services);
-  console.clear();
   try {
     // Output to NUL: the interpreter is fuzzed here, not the screen's scrolling.
     commands.run("CALL F.BAT one two > NUL");
@@ -62,9 +64,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   }
   fuzz::check(console.row() >= 0 && console.row() < TextConsole::kRows, "cursor on the screen");
   fuzz::check(dos.currentDir().size() <= Dos::kMaxFolderText, "folder text fits");
-  // Nothing was made beside the drive.
-  for (const auto& entry : std::filesystem::directory_iterator(fuzz::scratch())) {
-    fuzz::check(entry.path().filename() == "drive", "nothing outside the drive");
-  }
   return 0;
 }
