@@ -17,6 +17,7 @@ int RunDosPrompt(Machine& machine) {
   console.writeLine("");
   console.writeLine(kDosVersionText);
   console.writeLine("Type EXIT to go back to the menu.");
+  commands.takeExit();  // an EXIT from before (a batch's) is not this prompt's
   LineEditor editor(machine);
   for (;;) {
     // A program the line started may have left graphics or an empty screen.

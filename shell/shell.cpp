@@ -104,6 +104,7 @@ void Shell::boot() {
     CommandInterpreter& commands = machine_.commands();
     commands.run("ECHO ON");
     commands.runBatch(kAutoexecFile);
+    commands.takeExit();  // EXIT ends the boot's batch, not the machine
   }
   dos.changeDir(home_);
   pauseIfShown();
@@ -170,6 +171,7 @@ bool Shell::runEditBatch(const std::string& folder) {
   if (!FileExists(dos, path)) return false;
   textScreen();
   machine_.commands().runBatch(path);
+  machine_.commands().takeExit();
   dos.remove(path);
   dos.changeDir(folder);
   pauseIfShown();

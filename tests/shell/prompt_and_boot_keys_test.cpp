@@ -51,6 +51,13 @@ TEST(Prompt, ProgramsAndEditStartByNameAndNothingElseDoes) {
   EXPECT_EQ(run.started, std::vector<std::string>{"stackrum"});
 }
 
+TEST(Prompt, ExitInAutoexecEndsTheBootButNotThePromptOpenedLater) {
+  ShellRun run("wait 0.2\nkey 5\nwait 0.2\ntype ECHO still here\nkey Enter\nwait 0.2\n");
+  run.drive.put("AUTOEXEC.BAT", "@ECHO OFF\r\nEXIT\r\nECHO never\r\n");
+  EXPECT_EQ(run.run(), StopReason::kScriptDone);
+  EXPECT_TRUE(Shows(run.rows(), "still here"));
+}
+
 TEST(BootKeys, AnAutoexecThatNamesItselfEndsAtTheTimeLimit) {
   ShellRun run("wait 10\n", "C:\\", 2.0);
   run.drive.put("AUTOEXEC.BAT", "ECHO again\r\nAUTOEXEC\r\n");
