@@ -4,18 +4,33 @@
 
 #include "platform/command/text_console.h"
 #include "platform/machine.h"
+#include "platform/video/display.h"
 
 namespace zelvoria {
 
 namespace {
 
 constexpr char kExtended = '\0';
+constexpr uint8_t kCursorAttribute = 0x70;  // black on light grey
 constexpr char kLeft = 0x4B, kRight = 0x4D, kUp = 0x48, kDown = 0x50, kHome = 0x47, kEnd = 0x4F,
                kDelete = 0x53, kInsert = 0x52, kF3 = 0x3D;
 
 }  // namespace
 
+void LineEditor::markCursor() {
+  const TextConsole& console = machine_.console();
+  marked_ = console.row() * TextConsole::kColumns + console.column();
+  machine_.display().textWrite(static_cast<uint16_t>(marked_ * 2 + 1), kCursorAttribute);
+}
+
+void LineEditor::unmarkCursor() {
+  if (marked_ < 0) return;
+  machine_.display().textWrite(static_cast<uint16_t>(marked_ * 2 + 1), Display::kBlankAttribute);
+  marked_ = -1;
+}
+
 void LineEditor::show(const std::string& line, std::size_t at, std::size_t shown_before) {
+  unmarkCursor();
   TextConsole& console = machine_.console();
   console.setCursor(start_column_, start_row_);
   std::string text = line;
@@ -31,6 +46,7 @@ void LineEditor::show(const std::string& line, std::size_t at, std::size_t shown
   }
   const int cell = start_row_ * TextConsole::kColumns + start_column_ + static_cast<int>(at);
   console.setCursor(cell % TextConsole::kColumns, cell / TextConsole::kColumns);
+  markCursor();
 }
 
 std::string LineEditor::read() {
@@ -42,6 +58,7 @@ std::string LineEditor::read() {
   std::size_t shown = 0;
   std::size_t recalled = history_.size();
   bool insert = true;
+  markCursor();
   const auto put = [&](const std::string& next, std::size_t cursor) {
     show(next, cursor, shown);
     shown = std::max(shown, next.size());
@@ -101,6 +118,7 @@ std::string LineEditor::read() {
     if (c == '\r') break;
     if (c == 0x03) {
       put(line, line.size());
+      unmarkCursor();
       console.write("^C");
       console.writeLine("");
       return {};
@@ -121,6 +139,7 @@ std::string LineEditor::read() {
     }
   }
   put(line, line.size());
+  unmarkCursor();
   console.writeLine("");
   if (!line.empty() && (history_.empty() || history_.back() != line)) {
     history_.push_back(line);

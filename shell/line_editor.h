@@ -26,11 +26,16 @@ class LineEditor {
  private:
   // Shows `line` from the start cell with the cursor at `at`.
   void show(const std::string& line, std::size_t at, std::size_t shown_before);
+  // The cursor as a cell in inverse colours (the text screen draws no
+  // cursor of its own); hidden again before the screen moves on.
+  void markCursor();
+  void unmarkCursor();
 
   Machine& machine_;
   std::vector<std::string> history_;
   int start_column_ = 0;
   int start_row_ = 0;
+  int marked_ = -1;  // the cell shown inverse, -1 for none
 };
 
 }  // namespace zelvoria

@@ -42,6 +42,22 @@ TEST(Prompt, LinesAreEditedAndRecalledAsDosUsersKnow) {
   EXPECT_EQ(*(ok + 1), "");
 }
 
+TEST(Prompt, TheCursorCellIsShownInverse) {
+  ShellRun run("wait 0.2\nkey 5\nwait 0.2\ntype ECHO abc\nkey Left\nwait 0.2\n");
+  EXPECT_EQ(run.run(), StopReason::kScriptDone);
+  const Display& display = run.machine->display();
+  int inverse = 0, at = -1;
+  for (int cell = 0; cell < 80 * 25; ++cell) {
+    if (display.textRead(static_cast<uint16_t>(cell * 2 + 1)) == 0x70) {
+      ++inverse;
+      at = cell;
+    }
+  }
+  EXPECT_EQ(inverse, 1);
+  ASSERT_GE(at, 0);
+  EXPECT_EQ(display.textRead(static_cast<uint16_t>(at * 2)), 'c');
+}
+
 TEST(Prompt, ProgramsAndEditStartByNameAndNothingElseDoes) {
   ShellRun run(
       "wait 0.2\nkey 5\nwait 0.2\ntype stackrum\nkey Enter\nwait 0.2\n"
