@@ -119,6 +119,8 @@ class CommandInterpreter {
   CommandResult removeDir(std::string_view arguments);
   CommandResult type(std::string_view arguments);
   CommandResult copy(std::string_view arguments);
+  // COPY CON NAME: lines typed until Ctrl+Z or F6, then Enter.
+  CommandResult copyFromConsole(const std::string& target);
   CommandResult dir(std::string_view arguments);
   CommandResult echo(std::string_view rest);
   CommandResult changeDir(std::string_view arguments);

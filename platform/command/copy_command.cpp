@@ -4,6 +4,7 @@
 #include "platform/command/command_interpreter.h"
 #include "platform/command/command_text.h"
 #include "platform/command/file_bytes.h"
+#include "platform/command/redirection.h"
 #include "platform/dos/dos.h"
 #include "platform/dos/dos_name.h"
 
@@ -52,6 +53,44 @@ std::string UnderPattern(std::string_view pattern, std::string_view name) {
 
 }  // namespace
 
+CommandResult CommandInterpreter::copyFromConsole(const std::string& target) {
+  std::string bytes;
+  for (;;) {
+    const std::string k = key();
+    if (k.empty()) break;  // the input ran out
+    if (k == "\x03") {
+      outLine("^C");
+      return {CommandOutcome::kRefused, dos_error::kAccessDenied};
+    }
+    if (k == "\x1A" || k == std::string("\0\x40", 2)) {
+      out("^Z");
+      bytes += kEndOfFile;
+      continue;
+    }
+    if (k == "\r") {
+      outLine("");
+      // Ctrl+Z ends the file at the Enter after it.
+      if (!bytes.empty() && bytes.back() == kEndOfFile) break;
+      bytes += "\r\n";
+    } else if (k == "\b") {
+      if (!bytes.empty() && bytes.back() != '\n') {
+        bytes.pop_back();
+        out("\b \b");
+      }
+    } else if (k.size() == 1) {
+      bytes += k;
+      out(k);
+    }
+  }
+  if (const int error = WriteFileBytes(dos_, target, bytes); error != 0) {
+    outLine(messageFor(error, target));
+    outLine(CopiedLine(0));
+    return {CommandOutcome::kRefused, error};
+  }
+  outLine(CopiedLine(1));
+  return {};
+}
+
 CommandResult CommandInterpreter::copy(std::string_view arguments) {
   std::vector<std::string> params = parameters(JoinPluses(arguments));
   const std::vector<std::string> switches = takeSwitches(params);
@@ -76,6 +115,14 @@ CommandResult CommandInterpreter::copy(std::string_view arguments) {
   }
   if (parts.empty()) return refuse(dos_error::kInvalidParameter, "Required parameter missing");
   const bool joined = parts.size() > 1;
+  if (!joined && IsConsoleDevice(parts[0])) {
+    if (params.size() < 2 || IsConsoleDevice(params[1])) {
+      outLine("File cannot be copied onto itself");
+      outLine(CopiedLine(0));
+      return {CommandOutcome::kRefused, dos_error::kAccessDenied};
+    }
+    return copyFromConsole(params[1]);
+  }
   std::vector<std::string> sources;
   for (std::string part : parts) {
     SearchBlock block;

@@ -121,6 +121,15 @@ TEST(CommandBatchFiles, PipesHandOutputOnAsInput) {
   EXPECT_EQ(b.commands.run("ECHO x >").code, 87);
 }
 
+TEST(CommandBatchFiles, CopyConMakesAFileFromTheKeys) {
+  TestDrive drive;
+  Batch b(drive);
+  b.keys = "ECHO hi\rab\bc\x1A\r";
+  EXPECT_TRUE(b.commands.run("COPY CON C:\\NEW.BAT").ok());
+  EXPECT_EQ(drive.bytes("NEW.BAT"), "ECHO hi\r\nac\x1A");
+  EXPECT_EQ(b.screen(), (Lines{"ECHO hi", "ac^Z", "        1 file(s) copied"}));
+}
+
 TEST(CommandBatchFiles, ForDoesNotNestAndLinesTypedAtThePromptAreNotExpanded) {
   TestDrive drive;
   Batch b(drive);
