@@ -131,6 +131,11 @@ class CommandInterpreter {
   CommandResult volume();
   CommandResult date(std::string_view arguments);
   CommandResult time(std::string_view arguments);
+  // DATE's and TIME's question, asked until `take` accepts an answer or
+  // the answer is empty.
+  CommandResult askUntilValid(std::string given, std::string_view question,
+                              std::string_view refusal,
+                              const std::function<bool(std::string_view)>& take);
   CommandResult pause();
   CommandResult gotoLabel(std::string_view arguments);
   CommandResult ifCommand(std::string_view rest, bool in_for);

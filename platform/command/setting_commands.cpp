@@ -96,44 +96,44 @@ CommandResult CommandInterpreter::volume() {
   return {};
 }
 
-CommandResult CommandInterpreter::date(std::string_view arguments) {
-  std::string given(trim(arguments));
-  if (given.empty()) {
-    outLine("Current date is " + DateWithWeekday(services_.date ? services_.date() : "01-01-1980"));
-  }
+CommandResult CommandInterpreter::askUntilValid(std::string given, std::string_view question,
+                                                std::string_view refusal,
+                                                const std::function<bool(std::string_view)>& take) {
   for (;;) {
     if (given.empty()) {
-      out("Enter new date (mm-dd-yy): ");
+      out(question);
       given = std::string(trim(readLine()));
       if (given.empty()) return {};
     }
-    if (const std::optional<DateParts> d = ParseDate(given)) {
-      if (services_.set_date && services_.set_date(d->month, d->day, d->year)) return {};
-    }
-    outLine("Invalid date");
+    if (take(given)) return {};
+    outLine(refusal);
     given.clear();
+    // A redirected input that ran out has no better answer to give.
     if (input_ && input_->empty()) return {CommandOutcome::kRefused, dos_error::kInvalidParameter};
   }
 }
 
+CommandResult CommandInterpreter::date(std::string_view arguments) {
+  const std::string given(trim(arguments));
+  if (given.empty()) {
+    outLine("Current date is " + DateWithWeekday(services_.date ? services_.date() : "01-01-1980"));
+  }
+  return askUntilValid(
+      given, "Enter new date (mm-dd-yy): ", "Invalid date", [this](std::string_view text) {
+        const std::optional<DateParts> d = ParseDate(text);
+        return d && services_.set_date && services_.set_date(d->month, d->day, d->year);
+      });
+}
+
 CommandResult CommandInterpreter::time(std::string_view arguments) {
-  std::string given(trim(arguments));
+  const std::string given(trim(arguments));
   if (given.empty()) {
     outLine("Current time is " + TwelveHourTime(services_.time ? services_.time() : "00:00:00"));
   }
-  for (;;) {
-    if (given.empty()) {
-      out("Enter new time: ");
-      given = std::string(trim(readLine()));
-      if (given.empty()) return {};
-    }
-    if (const std::optional<TimeParts> t = ParseTime(given)) {
-      if (services_.set_time && services_.set_time(t->hour, t->minute, t->second)) return {};
-    }
-    outLine("Invalid time");
-    given.clear();
-    if (input_ && input_->empty()) return {CommandOutcome::kRefused, dos_error::kInvalidParameter};
-  }
+  return askUntilValid(given, "Enter new time: ", "Invalid time", [this](std::string_view text) {
+    const std::optional<TimeParts> t = ParseTime(text);
+    return t && services_.set_time && services_.set_time(t->hour, t->minute, t->second);
+  });
 }
 
 }  // namespace zelvoria

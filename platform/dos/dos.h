@@ -26,6 +26,7 @@
 namespace zelvoria {
 
 struct OpenFile;
+enum class OpenFileKind : uint8_t;
 
 class Dos {
  public:
@@ -125,6 +126,8 @@ class Dos {
   // The lowest free handle, or -1 when all are taken (checked before a file
   // is created, so a refused open leaves nothing behind).
   int freeHandle() const;
+  // A file made (or emptied) and opened as text or as a handle.
+  DosResult<int> createFile(std::string_view name, OpenFileKind kind);
   int addFile(std::unique_ptr<OpenFile> file);
   OpenFile* fileOf(int handle);
   // Opens an existing file or creates one in `target`'s folder.

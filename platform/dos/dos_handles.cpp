@@ -65,24 +65,7 @@ DosResult<std::size_t> Dos::writeHandle(int handle, std::span<const uint8_t> byt
 }
 
 DosResult<int> Dos::createHandle(std::string_view name) {
-  if (freeHandle() < 0) return {0, dos_error::kTooManyOpenFiles};
-  DosResult<Target> target = locate(name, false);
-  if (!target.ok()) return {0, creationError(target.error)};
-  const Target& t = target.value;
-  if (t.name.name.empty()) return {0, dos_error::kPathNotFound};
-  if (t.entry && (t.entry->isFolder() || (t.entry->attributes & kAttrReadOnly) != 0)) {
-    return {0, dos_error::kAccessDenied};
-  }
-  auto file = std::make_unique<OpenFile>();
-  file->kind = OpenFileKind::kHandle;
-  file->can_read = true;
-  file->can_write = true;
-  // Open both ways, so that later writes can be made whole.
-  int error = openTarget(t, HostOpenMode::kCreateReadWrite, *file);
-  if (!t.entry) paths_.forget();
-  if (error == 0) error = file->file->truncate(0);
-  if (error != 0) return {0, dos_error::fromHost(error, dos_error::kPathNotFound)};
-  return {addFile(std::move(file)), dos_error::kNone};
+  return createFile(name, OpenFileKind::kHandle);
 }
 
 int Dos::seekHandle(int handle, uint64_t offset) {

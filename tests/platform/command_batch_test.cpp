@@ -11,6 +11,7 @@
 #include "platform/low_memory.h"
 #include "platform/video/display.h"
 #include "tests/platform/dos_test_drive.h"
+#include "tests/platform/text_screen.h"
 
 namespace zelvoria {
 namespace {
@@ -40,17 +41,7 @@ struct Batch {
     };
     return s;
   }
-  Lines screen() const {
-    Lines out;
-    for (int r = 0; r < console.row(); ++r) {
-      std::string text;
-      for (int c = 0; c < TextConsole::kColumns; ++c) {
-        text += static_cast<char>(display.textRead(static_cast<uint16_t>((r * 80 + c) * 2)));
-      }
-      out.push_back(text.substr(0, text.find_last_not_of(' ') + 1));
-    }
-    return out;
-  }
+  Lines screen() const { return testing::ScreenLines(display, console); }
 
   Dos dos;
   Display display;

@@ -12,6 +12,7 @@
 #include "platform/low_memory.h"
 #include "platform/video/display.h"
 #include "tests/platform/dos_test_drive.h"
+#include "tests/platform/text_screen.h"
 
 namespace zelvoria {
 namespace {
@@ -26,18 +27,6 @@ struct DosCase {
   Lines screen;                               // rows up to the cursor
   std::map<std::string, std::string> after;   // files that must then hold these bytes
 };
-
-Lines Screen(const Display& display, const TextConsole& console) {
-  Lines out;
-  for (int r = 0; r < console.row(); ++r) {
-    std::string text;
-    for (int c = 0; c < TextConsole::kColumns; ++c) {
-      text += static_cast<char>(display.textRead(static_cast<uint16_t>((r * 80 + c) * 2)));
-    }
-    out.push_back(text.substr(0, text.find_last_not_of(' ') + 1));
-  }
-  return out;
-}
 
 TEST(CommandDosTable, BatchFilesShowAndLeaveWhatDosDoes) {
   const std::vector<DosCase> cases = {
@@ -159,7 +148,7 @@ TEST(CommandDosTable, BatchFilesShowAndLeaveWhatDosDoes) {
     TextConsole console(display, memory);
     CommandInterpreter commands(dos, console, [] { return std::string{}; });
     commands.run("T one two");
-    EXPECT_EQ(Screen(display, console), c.screen) << c.what;
+    EXPECT_EQ(testing::ScreenLines(display, console), c.screen) << c.what;
     for (const auto& [name, bytes] : c.after) EXPECT_EQ(drive.bytes(name), bytes) << c.what;
   }
 }
@@ -174,7 +163,7 @@ TEST(CommandDosTable, DirListsAsDos) {
   TextConsole console(display, memory);
   CommandInterpreter commands(dos, console, [] { return std::string{}; });
   commands.run("DIR");
-  const Lines rows = Screen(display, console);
+  const Lines rows = testing::ScreenLines(display, console);
   ASSERT_EQ(rows.size(), 8u);
   EXPECT_EQ(rows[0], "");
   EXPECT_EQ(rows[1], " Volume in drive C has no label");
@@ -186,7 +175,7 @@ TEST(CommandDosTable, DirListsAsDos) {
   EXPECT_TRUE(rows[7].ends_with(" bytes free")) << rows[7];
   console.clear();
   commands.run("DIR /W NOTHING.*");
-  EXPECT_EQ(Screen(display, console).back(), "File not found");
+  EXPECT_EQ(testing::ScreenLines(display, console).back(), "File not found");
 }
 
 }  // namespace
