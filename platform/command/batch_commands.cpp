@@ -105,7 +105,7 @@ CommandResult CommandInterpreter::call(std::string_view rest) {
   const std::string batch = batchFileOf(called.typed);
   if (batch.empty()) return command(rest);
   if (frames_.size() >= kMaxBatchDepth) {
-    return refuse(dos_error::kInvalidParameter, "Insufficient memory");
+    return refuse(kInsufficientMemory, "Insufficient memory");
   }
   startBatch(batch, called.typed, called.rest, false);
   const bool was_in_batch = std::exchange(in_batch_line_, false);

@@ -20,9 +20,8 @@ namespace {
 
 constexpr std::string_view kBadCommand = "Bad command or file name";
 constexpr std::size_t kMaxLineKeys = 127;
-// The result of a batch the user stopped (DOS's "not enough memory" slot
-// is free for it: no command gives 8 otherwise).
-constexpr int kStoppedByUser = 8;
+// A batch the user stopped: refused, with no DOS error behind it.
+constexpr int kStoppedByUser = 0;
 
 }  // namespace
 
@@ -372,8 +371,7 @@ CommandResult CommandInterpreter::program(const std::string& typed, std::string_
     startBatch(batch, typed, rest, true);
     return {};
   }
-  if (frames_.size() >= kMaxBatchDepth)
-    return refuse(dos_error::kInvalidParameter, "Insufficient memory");
+  if (frames_.size() >= kMaxBatchDepth) return refuse(kInsufficientMemory, "Insufficient memory");
   startBatch(batch, typed, rest, false);
   const std::size_t stop = std::exchange(stop_depth_, frames_.size() - 1);
   CommandResult result = runFrames(frames_.size() - 1);

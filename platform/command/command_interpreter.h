@@ -40,8 +40,9 @@ enum class CommandOutcome {
 struct CommandResult {
   CommandOutcome outcome = CommandOutcome::kDone;
   // kRefused: the DOS error number (2 file not found, 3 path not found,
-  // 5 access denied or name taken, 8 a batch stopped by the user, 15 invalid
-  // drive, 19-31 disk errors, 87 a parameter the command does not take).
+  // 5 access denied or name taken, 8 batch files nested too deep, 15 invalid
+  // drive, 19-31 disk errors, 87 a parameter the command does not take; 0
+  // for a batch the user stopped).
   // kProgram: the status.
   int code = 0;
   bool ok() const {
@@ -83,6 +84,7 @@ class CommandInterpreter {
  private:
   // Batch files calling each other this deep are taken to be a loop.
   static constexpr std::size_t kMaxBatchDepth = 32;
+  static constexpr int kInsufficientMemory = 8;
   struct BatchFrame {
     std::string path;  // full DOS path, so a CD in the batch does not lose it
     uint64_t offset = 0;
