@@ -162,12 +162,11 @@ TEST(EditTest, TheDeletedEntryGoesIntoP6LikeAnyName) {
 }
 
 TEST(EditTest, AHandOffCutShortNeverHoldsItsFirstLinesAlone) {
-  // The write breaks off after "@ECHO OFF" and nothing can be removed any
-  // more, as when the program is killed part-way.
+  // The disk takes "@ECHO OFF" and its line end, no more, and nothing can
+  // be removed after: what a program killed part-way leaves.
   SwitcherRun run(kAutoexec + "click 300 115\nwait 3\n", {}, Two);
   run.from_main_screen([&] {
-    run.faults().failing_writes = 1;
-    run.faults().failing_write_bytes = 11;
+    run.faults().space_left_bytes = 11;
     run.faults().change_error = EIO;
     CommandLoop(*run.run);
   });
