@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/command/command_interpreter.h"
+#include "platform/command/program_starter.h"
 #include "platform/command/text_console.h"
 #include "platform/dos/dos.h"
 #include "platform/low_memory.h"
@@ -110,6 +111,41 @@ TEST(CommandBatchFiles, PipesHandOutputOnAsInput) {
   EXPECT_FALSE(drive.exists("SUB/A.TXT"));
   EXPECT_EQ(b.commands.run("ECHO x |").outcome, CommandOutcome::kDone);
   EXPECT_EQ(b.commands.run("ECHO x >").code, 87);
+}
+
+// A program that ends with the status its name says: "EXIT3".
+class StatusPrograms final : public ProgramStarter {
+ public:
+  std::optional<int> startProgram(std::string_view name, std::string_view) override {
+    if (name.size() == 5 && name.starts_with("EXIT")) return name[4] - '0';
+    return std::nullopt;
+  }
+};
+
+TEST(CommandBatchFiles, ErrorlevelIsTheLastProgramsStatusAtLeast) {
+  TestDrive drive;
+  drive.put("T.BAT",
+            "@ECHO OFF\r\nEXIT4\r\nIF ERRORLEVEL 4 ECHO four\r\nIF ERRORLEVEL 5 ECHO five\r\n"
+            "IF NOT ERRORLEVEL 5 ECHO below five\r\nECHO still\r\nIF ERRORLEVEL 4 ECHO kept\r\n");
+  Batch b(drive);
+  StatusPrograms programs;
+  b.commands.setProgramStarter(&programs);
+  b.commands.runBatch("T.BAT");
+  EXPECT_EQ(b.screen(), (Lines{"four", "below five", "still", "kept"}));
+}
+
+TEST(CommandBatchFiles, DirPausesEachScreenfulWithP) {
+  TestDrive drive;
+  for (int i = 0; i < 30; ++i) drive.put("F" + std::to_string(i) + ".TXT", "x");
+  Batch b(drive);
+  b.keys = "  ";
+  b.commands.run("DIR /P > LIST.TXT");
+  const std::string list = drive.bytes("LIST.TXT");
+  EXPECT_NE(list.find("Press any key to continue . . .\r\n\r\n(continuing C:\\)"),
+            std::string::npos);
+  // LIST.TXT is made before DIR runs, so it is listed too, as in DOS.
+  EXPECT_NE(list.find("31 file(s)"), std::string::npos);
+  EXPECT_TRUE(b.keys.size() < 2);  // a key was taken for the pause
 }
 
 TEST(CommandBatchFiles, CopyConMakesAFileFromTheKeys) {

@@ -174,6 +174,9 @@ TEST(CommandDosTable, DirListsAsDos) {
   EXPECT_EQ(rows[6], "        2 file(s)        123 bytes");
   EXPECT_TRUE(rows[7].ends_with(" bytes free")) << rows[7];
   console.clear();
+  commands.run("DIR/W");
+  EXPECT_EQ(testing::ScreenLines(display, console)[4], "AUTOEXEC.BAT    [GAMES]");
+  console.clear();
   commands.run("DIR /W NOTHING.*");
   EXPECT_EQ(testing::ScreenLines(display, console).back(), "File not found");
 }
