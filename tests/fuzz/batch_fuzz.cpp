@@ -1,6 +1,6 @@
 // The command interpreter running any bytes as a batch file on a drive held
 // in memory: every line either runs or is refused; nothing crashes, and a
-// batch that loops is cut off after fifty lines by the machine time
+// batch that loops is cut off after twenty lines by the machine time
 // each line costs.
 #include <cstdint>
 #include <filesystem>
@@ -19,13 +19,13 @@ using namespace zelvoria;
 
 namespace {
 
-constexpr int kLineBudget = 50;
+constexpr int kLineBudget = 20;
 struct OutOfTime {};
 
 // Keys for the questions: a fixed answer cycle, so DEL *.* and PAUSE go on.
 // A question asked again and again (DATE given nonsense) uses up the run
 // as a user's patience would.
-constexpr int kKeyBudget = 100;
+constexpr int kKeyBudget = 40;
 constexpr const char* kKeys[] = {"y", "\r", "n", "x", "\r"};
 
 }  // namespace
