@@ -100,6 +100,7 @@ enum class HostKey : uint8_t {
   kKpMultiply,
   kKpDivide,
   kNumLock,
+  kPause,  // with Ctrl it is Break
 };
 
 // Modifier bits of a key event.

@@ -12,6 +12,7 @@ class LowMemory {
  public:
   // BIOS data area offsets within segment 0040h.
   static constexpr uint16_t kKeyboardFlags = 0x17;  // 20h = Num Lock
+  static constexpr uint16_t kBreakFlag = 0x71;      // 80h once Ctrl+Break was pressed
   static constexpr uint16_t kVideoMode = 0x49;
   static constexpr uint16_t kColumns = 0x4A;     // word: text columns (bytes per row / 1)
   static constexpr uint16_t kRows = 0x84;        // text rows minus one

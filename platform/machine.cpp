@@ -58,13 +58,29 @@ Machine::Machine(Host& host, MachineConfig config)
       timer_chip_(std::make_unique<TimerChip>()),
       random_(std::make_unique<Random>()),
       console_(std::make_unique<TextConsole>(*display_, low_memory_)),
-      commands_(
-          std::make_unique<CommandInterpreter>(*dos_, *console_, [this] { return waitKey(); })),
+      commands_(std::make_unique<CommandInterpreter>(*dos_, *console_, commandServices())),
       clipboard_(std::make_unique<Clipboard>(host_)) {
   display_->setTextFont(glyphs8x14().data());
   display_->setMode(0x03);
   video_bios_->onModeSet(0x03);
   host_.setAudioSource(sound_.get());
+}
+
+// A batch line takes about a millisecond of machine time, as on the PC, so
+// a batch file that loops lets the clock, the time limit and a closed
+// window reach it.
+constexpr double kBatchLineSeconds = 0.001;
+
+CommandServices Machine::commandServices() {
+  CommandServices services;
+  services.wait_key = [this] { return waitKey(); };
+  services.break_pressed = [this] { return takeBreak(); };
+  services.batch_line = [this] { wait(kBatchLineSeconds); };
+  services.date = [this] { return date(); };
+  services.time = [this] { return time(); };
+  services.set_date = [this](int m, int d, int y) { return setDate(m, d, y); };
+  services.set_time = [this](int h, int m, int s) { return setTime(h, m, s); };
+  return services;
 }
 
 Machine::~Machine() {
@@ -85,6 +101,22 @@ std::string Machine::inkey() {
 bool Machine::keyWaiting() {
   takeInput();
   if (!keyboard_->empty()) return true;
+  idle(IdleReason::kInputPoll);
+  return false;
+}
+
+std::string Machine::peekKey() {
+  takeInput();
+  uint8_t scan = 0;
+  uint8_t character = 0;
+  if (keyboard_->peek(scan, character)) return Keyboard::asInkey(scan, character);
+  return {};
+}
+
+bool Machine::takeBreak() {
+  takeInput();
+  if (keyboard_->takeBreak()) return true;
+  // A look at the keyboard like any other: the host may deliver input now.
   idle(IdleReason::kInputPoll);
   return false;
 }
@@ -133,6 +165,27 @@ std::string Machine::time() {
   std::snprintf(text, sizeof text, "%02d:%02d:%02d", static_cast<int>(second_of_day / 3600),
                 static_cast<int>(second_of_day / 60 % 60), static_cast<int>(second_of_day % 60));
   return text;
+}
+
+bool Machine::setDate(int month, int day, int year) {
+  if (year < 1980 || year > 2099 || month < 1 || month > 12 || day < 1 ||
+      day > daysInMonth(month, year)) {
+    return false;
+  }
+  // The day starts again from the new date at the same time of day.
+  const double of_day = std::fmod(secondsSinceMidnight(), 86400.0);
+  config_.start_month = month;
+  config_.start_day = day;
+  config_.start_year = year;
+  config_.start_seconds = of_day - host_.now();
+  return true;
+}
+
+bool Machine::setTime(int hour, int minute, int second) {
+  if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59) return false;
+  const double days = std::floor(secondsSinceMidnight() / 86400.0);
+  config_.start_seconds = days * 86400.0 + hour * 3600.0 + minute * 60.0 + second - host_.now();
+  return true;
 }
 
 void Machine::sleepSeconds(int seconds) {

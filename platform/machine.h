@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/command/command_services.h"
 #include "platform/frame.h"
 #include "platform/host.h"
 #include "platform/low_memory.h"
@@ -65,6 +66,12 @@ class Machine {
   // True when a key is waiting; the key stays for the next read (the BIOS
   // keyboard status service). A poll that finds none idles like inkey().
   bool keyWaiting();
+  // The oldest waiting key as inkey() would give it, left waiting; "" when
+  // none is (without idling: callers look once, not in a loop).
+  std::string peekKey();
+  // True when Ctrl+C or Ctrl+Break was pressed and not yet taken; takes it.
+  // A look that finds neither idles like inkey().
+  bool takeBreak();
   uint8_t keyboardFlags() const { return low_memory_.bios(LowMemory::kKeyboardFlags); }
   void setKeyboardFlags(uint8_t flags) { low_memory_.setBios(LowMemory::kKeyboardFlags, flags); }
 
@@ -74,6 +81,10 @@ class Machine {
   // "MM-DD-YYYY" and "HH:MM:SS" (24-hour) of the machine's clock.
   std::string date();
   std::string time();
+  // Sets the machine's own clock (the host's is never touched); false for
+  // a date or time that does not exist.
+  bool setDate(int month, int day, int year);
+  bool setTime(int hour, int minute, int second);
   // Pauses for whole seconds (a key does not end it).
   void sleepSeconds(int seconds);
   // One short visual pause of `steps` busy-loop steps; its length follows the
@@ -132,6 +143,7 @@ class Machine {
 
  private:
   bool takeInput();  // true when any input arrived
+  CommandServices commandServices();
   void presentIfChanged();
   void checkStop();
   double secondsSinceMidnight() const;

@@ -9,9 +9,9 @@ namespace zelvoria {
 
 namespace {
 
-constexpr int kFirstRowY = 78;
-constexpr int kRowStep = 50;
-constexpr int kRowHeight = 40;
+constexpr int kFirstRowY = 72;
+constexpr int kRowStep = 42;
+constexpr int kRowHeight = 36;
 
 // x of a text of `length` cells centred on the screen.
 int Centred(std::size_t length) {
@@ -69,7 +69,7 @@ void DrawMenu(PlanarDrawing& draw, const std::vector<SuiteProgram>& programs, in
   }
 
   BevelPanel(draw, 40, 284, 599, 336, 8, 15, kMenuFace);
-  draw.TextAt("Up/Down choose  Enter start  1-4 or initial start at once", 56, 294, 1, kMenuFace);
+  draw.TextAt("Up/Down choose  Enter start  1-5 or initial start at once", 56, 294, 1, kMenuFace);
   draw.TextAt("Click a program to start it", 56, 314, 1, kMenuFace);
   draw.TextAt("Leave", 478, 314, 1, kMenuFace);
   const MenuRect& esc = kMenuEscButton;

@@ -17,7 +17,7 @@ struct MenuRect {
   bool contains(int x, int y) const { return x >= x1 && x <= x2 && y >= y1 && y <= y2; }
 };
 
-inline constexpr int kMenuRows = 4;  // programs shown at once
+inline constexpr int kMenuRows = 5;  // entries shown at once: four programs and the prompt
 inline constexpr int kMenuBackground = 1;
 inline constexpr int kMenuFace = 7;
 inline constexpr int kMenuChosenFace = 3;

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 #include "platform/command/command_interpreter.h"
 #include "platform/command/text_console.h"
 #include "platform/dos/dos.h"
 #include "platform/machine_stop.h"
 #include "platform/video/display.h"
+#include "shell/dos_prompt.h"
 #include "shell/menu_screen.h"
 #include "shell/text_editor.h"
 #include "shell/video_mode.h"
@@ -50,11 +52,16 @@ std::string BatchPath(const std::string& folder) {
 }
 
 constexpr double kWarmRestartSeconds = 1.5;
+constexpr std::string_view kF5Key = std::string_view("\0\x3F", 2);
 
 }  // namespace
 
 Shell::Shell(Machine& machine, const ShellPrograms& programs)
     : machine_(machine), programs_(programs), draw_(machine), mouse_(machine) {
+  entries_ = programs_.menu;
+  entries_.resize(std::min<std::size_t>(entries_.size(), kMenuRows - 1));
+  entries_.push_back({std::string(kPromptName), "Prompt",
+                      "The machine's DOS: commands, batch files, EDIT", false});
   const std::string dir = machine_.dos().currentDir();
   home_ = "C:\\" + dir;
   machine_.commands().setProgramStarter(this);
@@ -89,10 +96,15 @@ void Shell::boot() {
     dos.close(config.value);
   }
   dos.changeDir("C:\\");
-  if (FileExists(dos, kAutoexecFile)) {
+  // F5 held at start keeps a bad AUTOEXEC.BAT from trapping the machine.
+  const bool skip = std::exchange(skip_boot_, false) || takeSkipKey();
+  if (skip) {
+    machine_.console().writeLine(kBootSkipped);
+  } else if (FileExists(dos, kAutoexecFile)) {
     CommandInterpreter& commands = machine_.commands();
     commands.run("ECHO ON");
     commands.runBatch(kAutoexecFile);
+    commands.takeExit();  // EXIT ends the boot's batch, not the machine
   }
   dos.changeDir(home_);
   pauseIfShown();
@@ -110,9 +122,26 @@ void Shell::warmRestartScreen() {
   for (;;) {
     double elapsed = machine_.timer() - start;
     if (elapsed < 0) elapsed += 86400.0;  // past midnight
-    if (elapsed >= kWarmRestartSeconds || !machine_.inkey().empty()) break;
+    if (elapsed >= kWarmRestartSeconds) break;
+    const std::string key = machine_.inkey();
+    if (key == kF5Key) skip_boot_ = true;
+    if (!key.empty()) break;
   }
   console.clear();
+}
+
+bool Shell::takeSkipKey() {
+  machine_.keyWaiting();  // one look, so that a key held at start has arrived
+  if (machine_.peekKey() != kF5Key) return false;
+  machine_.inkey();
+  return true;
+}
+
+int Shell::runPrompt() {
+  const NamedWhileRunning named(machine_, kPromptName);
+  const int status = RunDosPrompt(machine_);
+  textScreen();
+  return status;
 }
 
 const SuiteProgram* Shell::find(const std::string& lower_name) const {
@@ -147,6 +176,7 @@ bool Shell::runEditBatch(const std::string& folder) {
   if (!FileExists(dos, path)) return false;
   textScreen();
   machine_.commands().runBatch(path);
+  machine_.commands().takeExit();
   dos.remove(path);
   dos.changeDir(folder);
   pauseIfShown();
@@ -159,10 +189,16 @@ std::optional<int> Shell::startSuiteProgram(const std::string& name) {
   // The program's start-up folder, where it leaves its batch file.
   const std::string folder = "C:\\" + machine_.dos().currentDir();
   for (;;) {
-    // Only a file written by this run is the program's hand-off.
-    if (program->leaves_edit_batch) machine_.dos().remove(BatchPath(folder));
+    // Only a file written by this run is the program's hand-off; one that
+    // cannot be removed (read-only) would run again after every run, so
+    // then no hand-off is taken at all.
+    bool hand_off = program->leaves_edit_batch;
+    if (hand_off) {
+      machine_.dos().remove(BatchPath(folder));
+      hand_off = !FileExists(machine_.dos(), BatchPath(folder));
+    }
     std::optional<int> status = runOnce(name);
-    if (!status || !program->leaves_edit_batch || !runEditBatch(folder)) return status;
+    if (!status || !hand_off || !runEditBatch(folder)) return status;
   }
 }
 
@@ -179,6 +215,7 @@ std::optional<int> Shell::startProgram(std::string_view name, std::string_view a
     textScreen();
     return status;
   }
+  if (lower == kPromptName) return runPrompt();
   if (lower == kShellName) {
     menu();
     textScreen();
@@ -188,11 +225,15 @@ std::optional<int> Shell::startProgram(std::string_view name, std::string_view a
 }
 
 void Shell::chooseAndRun(int index) {
-  const SuiteProgram& program = programs_.menu[static_cast<std::size_t>(index)];
+  const SuiteProgram& program = entries_[static_cast<std::size_t>(index)];
   chosen_ = index;
+  if (program.name == kPromptName) {
+    runPrompt();
+    return;
+  }
   if (!startSuiteProgram(program.name)) {
     SetVideoMode(machine_, kGraphicsVideoMode);
-    DrawMenu(draw_, programs_.menu, chosen_);
+    DrawMenu(draw_, entries_, chosen_);
     DrawMenuNotice(draw_, program.title + " is not on this machine yet.",
                    "Press a key or click to go back.");
     mouse_.MouseShow();
@@ -214,11 +255,11 @@ void Shell::chooseAndRun(int index) {
 }
 
 void Shell::menu() {
-  const int count = static_cast<int>(std::min<std::size_t>(programs_.menu.size(), kMenuRows));
+  const int count = static_cast<int>(std::min<std::size_t>(entries_.size(), kMenuRows));
   for (;;) {
     SetVideoMode(machine_, kGraphicsVideoMode);
     mouse_.MouseInit();
-    DrawMenu(draw_, programs_.menu, chosen_);
+    DrawMenu(draw_, entries_, chosen_);
     mouse_.MouseShow();
     int pressed = 0;
     int start = kMenuHitNone;
@@ -229,7 +270,15 @@ void Shell::menu() {
       int next = chosen_;
       if ((buttons & 1) != 0 && (pressed & 1) == 0) {
         const int hit = MenuHit(x, y, count);
-        if (hit != kMenuHitNone) start = hit;
+        if (hit != kMenuHitNone) {
+          // The program starts once the button is up, so it never sees
+          // the press that started it.
+          while (buttons != 0) {
+            machine_.idle(IdleReason::kInputPoll);
+            mouse_.MouseRead(buttons, x, y);
+          }
+          start = hit;
+        }
       }
       pressed = buttons;
       if (key.size() == 2 && key[0] == '\0' && count > 0) {
@@ -243,7 +292,7 @@ void Shell::menu() {
         if (c == '\r' && count > 0) start = chosen_;
         if (c >= '1' && c < '1' + count) start = c - '1';
         for (int i = 0; i < count; ++i) {
-          const std::string& title = programs_.menu[static_cast<std::size_t>(i)].title;
+          const std::string& title = entries_[static_cast<std::size_t>(i)].title;
           if (!title.empty() &&
               std::tolower(c) == std::tolower(static_cast<unsigned char>(title[0])))
             start = i;
@@ -251,8 +300,8 @@ void Shell::menu() {
       }
       if (next != chosen_) {
         mouse_.MouseHide();
-        DrawMenuRow(draw_, programs_.menu[static_cast<std::size_t>(chosen_)], chosen_, false);
-        DrawMenuRow(draw_, programs_.menu[static_cast<std::size_t>(next)], next, true);
+        DrawMenuRow(draw_, entries_[static_cast<std::size_t>(chosen_)], chosen_, false);
+        DrawMenuRow(draw_, entries_[static_cast<std::size_t>(next)], next, true);
         chosen_ = next;
         mouse_.MouseShow();
       }

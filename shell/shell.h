@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/command/program_starter.h"
 #include "platform/machine.h"
@@ -24,6 +25,9 @@ inline constexpr std::string_view kAutoexecFile = "C:\\AUTOEXEC.BAT";
 inline constexpr std::string_view kConfigFile = "C:\\CONFIG.SYS";
 inline constexpr std::string_view kEditBatchFile = "P6.BAT";
 inline constexpr std::string_view kPressAKey = "Press any key to continue . . .";
+// The menu's own entry and command word for the DOS prompt.
+inline constexpr std::string_view kPromptName = "command";
+inline constexpr std::string_view kBootSkipped = "F5 held: C:\\AUTOEXEC.BAT is bypassed.";
 
 // Boots, runs the menu until Esc, then ends the program (machine.end()).
 [[noreturn]] void RunShell(Machine& machine, const ShellPrograms& programs);
@@ -46,8 +50,8 @@ class Shell final : public ProgramStarter {
   // Runs a program of the suite (with the edit hand-off where it applies);
   // nothing when `name` is not one.
   std::optional<int> startSuiteProgram(const std::string& name);
-  // ProgramStarter: the suite's programs, SHELL and EDIT, any case, with or
-  // without .COM or .EXE.
+  // ProgramStarter: the suite's programs, SHELL, COMMAND (the prompt) and
+  // EDIT, any case, with or without .COM or .EXE.
   std::optional<int> startProgram(std::string_view name, std::string_view arguments) override;
 
   // The folder the shell started in, where its programs start: "C:\" or "C:\GAMES".
@@ -65,9 +69,14 @@ class Shell final : public ProgramStarter {
   void pauseIfShown();
   const SuiteProgram* find(const std::string& lower_name) const;
   void chooseAndRun(int index);
+  int runPrompt();
+  // True (and the key taken) when F5 is the waiting key.
+  bool takeSkipKey();
 
   Machine& machine_;
   const ShellPrograms& programs_;
+  std::vector<SuiteProgram> entries_;  // the menu: the programs, then the prompt
+  bool skip_boot_ = false;             // F5 was pressed on the warm-restart screen
   PlanarDrawing draw_;
   MouseServices mouse_;
   std::string home_;

@@ -1,6 +1,9 @@
 #include "switcher/edit_and_delete.h"
 
 #include <cctype>
+#include <cstdint>
+#include <span>
+#include <string>
 
 #include "platform/dos/dos.h"
 #include "platform/dos/dos_error.h"
@@ -33,7 +36,14 @@ std::string_view RefusalOf(KivetraRun& run, int error, const std::string& file) 
         file, DosFileServices::kAttrHidden | DosFileServices::kAttrSystem, block);
     return found == dos_error::kNone ? "Hidden or system file: not deleted" : "";
   }
-  if (error == dos_error::kAccessDenied) return "Read-only file: not deleted";
+  if (error == dos_error::kAccessDenied) {
+    // Access is denied for a read-only file, and for any file of a folder
+    // the host keeps from changing.
+    SearchBlock block;
+    const int found = run.machine.dos().findFirst(file, DosFileServices::kAttrReadOnly, block);
+    const bool read_only = found == dos_error::kNone && (block.attribute() & 0x01) != 0;
+    return read_only ? "Read-only file: not deleted" : "Folder write-protected: not deleted";
+  }
   if (error == dos_error::kWriteProtected) return "Disk write-protected: not deleted";
   return "Disk error: the file was not deleted";
 }
@@ -52,15 +62,21 @@ std::array<std::string, 4> EditHandOffLines(const KivetraRun& run, std::string_v
 void EditSelected(KivetraRun& run) {
   Dos& dos = run.machine.dos();
   const std::string file = HandOffFileName(run);
-  DosResult<int> handle = dos.createText(file);
+  // Written in one piece: a run cut short leaves the whole file or an
+  // empty one, never the first lines alone.
+  std::string bytes;
+  for (const std::string& line : EditHandOffLines(run, run.list.at(run.list.selected))) {
+    bytes += line + "\r\n";
+  }
+  DosResult<int> handle = dos.createHandle(file);
   int error = handle.error;
   if (handle.ok()) {
-    for (const std::string& line : EditHandOffLines(run, run.list.at(run.list.selected))) {
-      if (error == 0) error = dos.writeLine(handle.value, line);
-    }
+    error = dos.writeHandle(handle.value,
+                            std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()))
+                .error;
     const int closed = dos.close(handle.value);
     if (error == 0) error = closed;
-    // A part-written hand-off would start the editor on the wrong file.
+    // A hand-off that is not whole would start the editor on the wrong file.
     if (error != 0) dos.remove(file);
   }
   if (error != 0) {

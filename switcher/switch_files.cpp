@@ -71,6 +71,12 @@ void SetTextMode(Machine& machine) {
 
 }  // namespace
 
+std::string TwoSpellingsMessage(std::string_view name) {
+  std::string upper(name);
+  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return "Two files named " + upper + "!";
+}
+
 const SwitchNames& SwitchNamesOf(SwitchKind kind) {
   return kind == SwitchKind::kAutoexec ? kAutoexecNames : kConfigNames;
 }
@@ -103,6 +109,17 @@ void SwitchFiles(KivetraRun& run) {
   if (std::string_view refusal = SwitchRefusal(name, false, run.kind); !refusal.empty()) {
     ShowMessage(run, refusal);
     return;
+  }
+
+  // A name that two host files answer to (AUTOEXEC.BA1 and autoexec.ba1)
+  // would stop the renames half-way: refused before anything is renamed.
+  const SwitchNames& names = SwitchNamesOf(run.kind);
+  for (const std::string& used :
+       {name, std::string(names.active_target), std::string(names.temporary)}) {
+    if (machine.dos().hostSpellings("C:\\" + used) > 1) {
+      ShowMessage(run, TwoSpellingsMessage(used));
+      return;
+    }
   }
 
   // The interpreter writes its messages from the top of the screen; they

@@ -25,6 +25,8 @@ const SwitchNames& SwitchNamesOf(SwitchKind kind);
 // "" when it may go ahead; `temporary_exists` is the test of the temporary
 // file, which comes first.
 std::string_view SwitchRefusal(std::string_view name, bool temporary_exists, SwitchKind kind);
+// The refusal of a name that two host files answer to.
+std::string TwoSpellingsMessage(std::string_view name);
 
 // The three rename commands, in their order.
 std::array<std::string, 3> SwitchCommands(SwitchKind kind, std::string_view name);

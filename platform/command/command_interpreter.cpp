@@ -1,230 +1,347 @@
 #include "platform/command/command_interpreter.h"
 
-#include <algorithm>
-#include <array>
-#include <cctype>
-#include <cstdint>
-#include <optional>
 #include <utility>
-#include <vector>
 
+#include "platform/command/batch_reader.h"
+#include "platform/command/clock_text.h"
+#include "platform/command/command_text.h"
+#include "platform/command/file_bytes.h"
 #include "platform/command/program_starter.h"
+#include "platform/command/prompt_text.h"
+#include "platform/command/redirection.h"
+#include "platform/command/variable_expansion.h"
 #include "platform/dos/dos.h"
-#include "platform/dos/dos_name.h"
 
 namespace zelvoria {
+
+using namespace command_text;
 
 namespace {
 
 constexpr std::string_view kBadCommand = "Bad command or file name";
-constexpr std::size_t kMaxBatchBytes = 65535;
-constexpr char kEndOfFile = '\x1A';
+constexpr std::size_t kMaxLineKeys = 127;
+// A batch the user stopped: refused, with no DOS error behind it.
+constexpr int kStoppedByUser = 0;
 
-std::string upper(std::string_view text) {
-  std::string out(text);
-  std::transform(out.begin(), out.end(), out.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return out;
-}
+}  // namespace
 
-bool isBlank(char c) {
-  return c == ' ' || c == '\t';
-}
+namespace {
 
-// DOS separates parameters by blanks, commas, semicolons and equals signs.
-bool isSeparator(char c) {
-  return isBlank(c) || c == ',' || c == ';' || c == '=';
-}
-
-std::string_view trimLeft(std::string_view text) {
-  while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
-  return text;
-}
-
-std::string_view trimRight(std::string_view text) {
-  while (!text.empty() && (isBlank(text.back()) || text.back() == '\r')) text.remove_suffix(1);
-  return text;
-}
-
-std::vector<std::string> parameters(std::string_view text) {
-  std::vector<std::string> out;
-  std::size_t i = 0;
-  while (i < text.size()) {
-    while (i < text.size() && isSeparator(text[i])) ++i;
-    std::size_t start = i;
-    while (i < text.size() && !isSeparator(text[i])) ++i;
-    if (i > start) out.emplace_back(text.substr(start, i - start));
-  }
-  return out;
-}
-
-// The command word and what follows it. "CD\", "CD..", "ECHO." and
-// "ECHO/" split after the command name as DOS splits them.
-struct CommandWord {
-  std::string word;       // upper case
-  std::string_view rest;  // everything after the word, separator included
-};
-
-CommandWord splitCommand(std::string_view line) {
-  std::size_t end = 0;
-  while (end < line.size() && !isBlank(line[end]) && line[end] != ',' && line[end] != ';' &&
-         line[end] != '=')
-    ++end;
-  std::string word = upper(line.substr(0, end));
-  for (std::string_view name : {"CHDIR", "CD", "ECHO"}) {
-    if (word.size() > name.size() && word.starts_with(name)) {
-      const char next = word[name.size()];
-      if (next == '\\' || next == '.' || next == '/') {
-        return {std::string(name), line.substr(name.size())};
-      }
-    }
-  }
-  return {word, line.substr(end)};
-}
-
-bool isDriveWord(const std::string& word) {
-  return word.size() == 2 && word[1] == ':' && std::isalpha(static_cast<unsigned char>(word[0]));
-}
-
-// Folder part of a DOS name up to and including its last "\", "/" or ":".
-std::string_view folderPart(std::string_view name) {
-  const std::size_t cut = name.find_last_of("\\/:");
-  return cut == std::string_view::npos ? std::string_view{} : name.substr(0, cut + 1);
-}
-
-std::string_view lastPart(std::string_view name) {
-  return name.substr(folderPart(name).size());
-}
-
-// The drive a name is on: its own letter, or C: when it has none.
-char driveOf(std::string_view name) {
-  return name.size() >= 2 && name[1] == ':'
-             ? static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])))
-             : 'C';
-}
-
-// DOS's words for an error number met while working on `name`.
-std::string messageFor(int code, std::string_view name) {
-  const std::string drive(1, driveOf(name));
-  switch (code) {
-    case dos_error::kPathNotFound:
-      return "Path not found";
-    case dos_error::kAccessDenied:
-      return "Access denied";
-    case dos_error::kInvalidDrive:
-      return "Invalid drive specification";
-    case dos_error::kWriteProtected:
-      return "Write protect error writing drive " + drive;
-    case dos_error::kDriveNotReady:
-      return "Not ready reading drive " + drive;
-    default:
-      return code > dos_error::kNoMoreFiles && code <= dos_error::kGeneralFailure
-                 ? "General failure reading drive " + drive
-                 : "File not found";
-  }
-}
-
-bool isDiskError(int code) {
-  return code >= dos_error::kWriteProtected && code <= dos_error::kGeneralFailure;
-}
-
-// The whole of a file as a batch file is read: bytes up to a Ctrl-Z.
-DosResult<std::string> readWhole(Dos& dos, std::string_view name) {
-  DosResult<int> handle = dos.openHandle(name, 0);
-  if (!handle.ok()) return {{}, handle.error};
-  std::string bytes;
-  std::array<uint8_t, 512> chunk{};
-  for (;;) {
-    DosResult<std::size_t> got = dos.readHandle(handle.value, chunk);
-    if (!got.ok()) {
-      dos.closeHandle(handle.value);
-      return {{}, got.error};
-    }
-    if (got.value == 0 || bytes.size() >= kMaxBatchBytes) break;
-    bytes.append(reinterpret_cast<const char*>(chunk.data()), got.value);
-  }
-  dos.closeHandle(handle.value);
-  const std::size_t stop = bytes.find(kEndOfFile);
-  if (stop != std::string::npos) bytes.resize(stop);
-  return {bytes, 0};
+CommandServices KeysOnly(CommandInterpreter::KeySource keys) {
+  CommandServices services;
+  services.wait_key = std::move(keys);
+  return services;
 }
 
 }  // namespace
 
 CommandInterpreter::CommandInterpreter(Dos& dos, TextConsole& console, KeySource keys)
-    : dos_(dos), console_(console), keys_(std::move(keys)) {}
+    : CommandInterpreter(dos, console, KeysOnly(std::move(keys))) {}
 
-std::string CommandInterpreter::prompt() const {
-  return std::string(1, dos_.currentDrive()) + ":\\" + dos_.currentDir() + ">";
+CommandInterpreter::CommandInterpreter(Dos& dos, TextConsole& console, CommandServices services)
+    : dos_(dos), console_(console), services_(std::move(services)) {}
+
+CommandInterpreter::~CommandInterpreter() = default;
+
+std::string CommandInterpreter::currentFolder() const {
+  return std::string(1, dos_.currentDrive()) + ":\\" + dos_.currentDir();
+}
+
+std::string CommandInterpreter::prompt() {
+  PromptFacts facts;
+  facts.drive = dos_.currentDrive();
+  facts.folder = currentFolder();
+  const std::string codes = environment_.get("PROMPT").value_or("$P$G");
+  if (codes.find_first_of("dDtT") != std::string::npos) {
+    const std::string date = services_.date ? services_.date() : "01-01-1980";
+    facts.date = DateWithWeekday(date);
+    facts.time = (services_.time ? services_.time() : "00:00:00") + ".00";
+  }
+  return ExpandPrompt(codes, facts);
+}
+
+bool CommandInterpreter::takeExit() {
+  return std::exchange(exit_, false);
+}
+
+void CommandInterpreter::out(std::string_view text) {
+  if (!captures_.empty()) {
+    captures_.back() += text;
+  } else {
+    console_.write(text);
+  }
+}
+
+void CommandInterpreter::outLine(std::string_view text) {
+  out(text);
+  out("\r\n");
+}
+
+CommandResult CommandInterpreter::refuse(int code, std::string_view message) {
+  outLine(message);
+  return {CommandOutcome::kRefused, code};
+}
+
+std::string CommandInterpreter::key() {
+  if (input_) {
+    if (input_->empty()) return {};
+    std::string one = input_->substr(0, 1);
+    input_->erase(0, 1);
+    return one;
+  }
+  return services_.wait_key ? services_.wait_key() : std::string{};
+}
+
+std::string CommandInterpreter::readLine() {
+  std::string line;
+  for (;;) {
+    const std::string k = key();
+    if (k.empty() || k == "\r" || k == "\n" || k == "\x1A") break;
+    if (k == "\x03") {
+      line.clear();
+      out("^C");
+      break;
+    }
+    if (k == "\b") {
+      if (!line.empty()) {
+        line.pop_back();
+        out("\b \b");
+      }
+    } else if (k.size() == 1 && static_cast<unsigned char>(k[0]) >= ' ' &&
+               line.size() < kMaxLineKeys) {
+      line += k;
+      out(k);
+    }
+  }
+  outLine("");
+  return line;
 }
 
 CommandResult CommandInterpreter::run(std::string_view line) {
-  std::string chain_to;
-  CommandResult result = runLine(line, false, chain_to);
-  if (!chain_to.empty()) return runBatch(chain_to);
+  const bool was_in_batch = std::exchange(in_batch_line_, false);
+  CommandResult result = command(trim(line));
+  in_batch_line_ = was_in_batch;
   return result;
 }
 
-CommandResult CommandInterpreter::runBatch(std::string_view name) {
-  // Echoing is put back as it was also when a program the batch file
-  // started stops the machine (a restart passes through here).
+CommandResult CommandInterpreter::runBatch(std::string_view name, std::string_view arguments) {
+  const std::string path = batchPathOf(name);
+  const bool was_in_batch = std::exchange(in_batch_line_, false);
+  startBatch(path, name, arguments, false);
+  const std::size_t stop = std::exchange(stop_depth_, frames_.size() - 1);
+  CommandResult result = runFrames(frames_.size() - 1);
+  stop_depth_ = stop;
+  in_batch_line_ = was_in_batch;
+  return result;
+}
+
+std::string CommandInterpreter::batchPathOf(std::string_view name) const {
+  // A name with a drive or a leading backslash is full already.
+  if (name.size() >= 2 && name[1] == ':') return std::string(name);
+  if (!name.empty() && name[0] == '\\') return "C:" + std::string(name);
+  return joinPath(currentFolder(), name);
+}
+
+void CommandInterpreter::startBatch(const std::string& path, std::string_view typed,
+                                    std::string_view arguments, bool chain) {
+  BatchFrame frame;
+  frame.path = path;
+  frame.parameters.emplace_back(typed);
+  for (std::string& p : parameters(arguments)) frame.parameters.push_back(std::move(p));
+  if (chain && !frames_.empty()) {
+    frames_.back() = std::move(frame);
+  } else {
+    frames_.push_back(std::move(frame));
+  }
+}
+
+bool CommandInterpreter::terminateBatch() {
+  for (;;) {
+    out("^C\r\nTerminate batch job (Y/N)?");
+    const std::string k = input_ ? std::string{} : key();
+    if (k.empty() || k == "y" || k == "Y" || k == "\x03") {
+      outLine(k.size() == 1 && k[0] >= ' ' ? k : "");
+      return true;
+    }
+    if (k == "n" || k == "N") {
+      outLine(k);
+      return false;
+    }
+    outLine("");
+  }
+}
+
+CommandResult CommandInterpreter::runFrames(std::size_t depth) {
+  // The echo state a batch found is put back when it ends, also when a
+  // program it started stops the machine (a restart passes through here).
+  // Only the outermost batch does: a called batch's ECHO OFF lasts.
   struct EchoRestore {
     bool& echo;
     bool before;
-    ~EchoRestore() { echo = before; }
-  } restore{echo_, echo_};
-  echo_ = true;
-  std::string file(name);
-  std::size_t offset = 0;
+    bool outermost;
+    ~EchoRestore() {
+      if (outermost) echo = before;
+    }
+  } restore{echo_, echo_, depth == 0};
+  if (depth == 0) echo_ = true;
   CommandResult last;
-  for (;;) {
-    // Reopened for every line, as DOS reads its batch files.
-    DosResult<std::string> bytes = readWhole(dos_, file);
-    if (!bytes.ok()) {
-      console_.writeLine("Batch file missing");
-      last = {CommandOutcome::kRefused, bytes.error};
+  while (frames_.size() > depth) {
+    if (exit_) {
+      frames_.resize(depth);
       break;
     }
-    if (offset >= bytes.value.size()) break;
-    std::size_t end = bytes.value.find('\n', offset);
-    if (end == std::string::npos) end = bytes.value.size();
-    const std::string line = bytes.value.substr(offset, end - offset);
-    offset = end + 1;
-    std::string chain_to;
-    last = runLine(line, true, chain_to);
-    if (!chain_to.empty()) {
-      file = chain_to;
-      offset = 0;
+    if (services_.batch_line) services_.batch_line();
+    if (services_.break_pressed && services_.break_pressed() && terminateBatch()) {
+      frames_.resize(std::min(frames_.size(), stop_depth_));
+      last = {CommandOutcome::kRefused, kStoppedByUser};
+      break;
     }
+    BatchFrame& frame = frames_.back();
+    DosResult<std::optional<BatchLine>> line = ReadBatchLine(dos_, frame.path, frame.offset);
+    if (!line.ok()) {
+      console_.writeLine("Batch file missing");
+      frames_.resize(std::min(frames_.size(), stop_depth_));
+      last = {CommandOutcome::kRefused, line.error};
+      break;
+    }
+    if (!line.value) {
+      frames_.pop_back();
+      continue;
+    }
+    frame.offset = line.value->next;
+    const bool was_in_batch = std::exchange(in_batch_line_, true);
+    last = batchLine(line.value->text);
+    in_batch_line_ = was_in_batch;
   }
   return last;
 }
 
-CommandResult CommandInterpreter::runLine(std::string_view raw, bool in_batch,
-                                          std::string& chain_to) {
-  std::string_view line = trimRight(trimLeft(raw));
+CommandResult CommandInterpreter::batchLine(std::string_view raw) {
+  const BatchFrame& frame = frames_.back();
+  const std::span<const std::string> all(frame.parameters);
+  const std::string expanded =
+      ExpandVariables(raw, all.subspan(std::min(frame.shift, all.size())), environment_);
+  std::string_view line = trim(expanded);
   bool quiet = false;
   if (!line.empty() && line.front() == '@') {
     quiet = true;
     line = trimLeft(line.substr(1));
   }
-  if (in_batch && !line.empty() && line.front() == ':') return {};  // a label
-  if (in_batch && echo_ && !quiet && !line.empty())
-    console_.writeLine(prompt() + std::string(line));
-  if (line.empty()) return {};
-  if (line.find_first_of("<>|") != std::string_view::npos) {
-    return refuse(dos_error::kInvalidParameter, "Redirection and pipes are not supported");
+  if (!line.empty() && line.front() == ':') return {};  // a label
+  if (echo_ && !quiet && !line.empty()) {
+    // Echoed lines are output like any other: "CALL X > NUL" hides them.
+    outLine("");
+    outLine(prompt() + std::string(line));
   }
+  if (line.empty()) return {};
+  return command(line);
+}
 
+CommandResult CommandInterpreter::command(std::string_view line, bool in_for) {
+  line = trim(line);
+  if (line.empty()) return {};
+  // A remark is never parsed: its "<", ">" and "|" are text.
+  if (splitCommand(line).word == "REM") return {};
+  if (line.find_first_of("<>|") == std::string_view::npos) return dispatch(line, in_for);
+  return redirected(line, in_for);
+}
+
+CommandResult CommandInterpreter::redirected(std::string_view line, bool in_for) {
+  const Redirection r = SplitRedirection(line);
+  if (r.missing_name) return refuse(dos_error::kInvalidParameter, "Syntax error");
+  // Input: a file's bytes, or what the command before "|" wrote.
+  std::optional<std::string> saved_input = input_;
+  if (!r.input.empty() && !IsConsoleDevice(r.input)) {
+    if (IsNullDevice(r.input)) {
+      input_ = std::string{};
+    } else {
+      DosResult<std::string> bytes = ReadFileBytes(dos_, r.input);
+      if (!bytes.ok()) return refuse(bytes.error, "File not found");
+      input_ = std::move(bytes.value);
+    }
+  }
+  // Output: the file is made (or emptied) before the command runs, as DOS
+  // makes it, so "TYPE A > A" leaves A empty.
+  const bool to_file = !r.output.empty() && !IsConsoleDevice(r.output);
+  const bool to_null = to_file && IsNullDevice(r.output);
+  const bool piped = !r.piped_to.empty();
+  OutputFile file;
+  if (to_file && !to_null) {
+    const int error = file.open(dos_, r.output, r.append);
+    if (error != 0) {
+      input_ = saved_input;
+      return refuse(error,
+                    isDiskError(error) ? messageFor(error, r.output) : "File creation error");
+    }
+  }
+  const bool captured = to_file || piped;
+  if (captured) captures_.emplace_back();
+  CommandResult result;
+  try {
+    result = dispatch(r.command, in_for);
+  } catch (...) {
+    if (captured) captures_.pop_back();
+    input_ = saved_input;
+    throw;
+  }
+  std::string written;
+  if (captured) {
+    written = std::move(captures_.back());
+    captures_.pop_back();
+  }
+  input_ = saved_input;
+  if (to_file && !to_null && !piped) {
+    if (const int error = file.write(dos_, written); error != 0) {
+      return refuse(error, messageFor(error, r.output));
+    }
+  }
+  if (piped) {
+    const std::optional<std::string> before = std::exchange(input_, std::move(written));
+    result = command(r.piped_to, in_for);
+    input_ = before;
+  }
+  return result;
+}
+
+CommandResult CommandInterpreter::dispatch(std::string_view line, bool in_for) {
+  line = trimLeft(line);
+  if (line.empty()) return {};
   const CommandWord command = splitCommand(line);
   const std::string& word = command.word;
-  if (word == "REN" || word == "RENAME") return rename(command.rest);
-  if (word == "DEL" || word == "ERASE") return erase(command.rest);
-  if (word == "ECHO") return echo(command.rest);
-  if (word == "CD" || word == "CHDIR") return changeDir(command.rest);
+  const std::string_view rest = command.rest;
   if (word == "REM") return {};
+  if (word == "REN" || word == "RENAME") return rename(rest);
+  if (word == "DEL" || word == "ERASE") return erase(rest);
+  if (word == "MD" || word == "MKDIR") return makeDir(rest);
+  if (word == "RD" || word == "RMDIR") return removeDir(rest);
+  if (word == "TYPE") return type(rest);
+  if (word == "COPY") return copy(rest);
+  if (word == "DIR") return dir(rest);
+  if (word == "ECHO") return echo(rest);
+  if (word == "CD" || word == "CHDIR") return changeDir(rest);
+  if (word == "SET") return set(rest);
+  if (word == "PATH") return path(rest);
+  if (word == "PROMPT") return promptCommand(rest);
+  if (word == "VER") return version();
+  if (word == "VOL") return volume();
+  if (word == "DATE") return date(rest);
+  if (word == "TIME") return time(rest);
+  if (word == "PAUSE") return pause();
+  if (word == "GOTO") return gotoLabel(rest);
+  if (word == "IF") return ifCommand(rest, in_for);
+  if (word == "CALL") return call(rest);
+  if (word == "SHIFT") return shift();
+  if (word == "FOR") return forCommand(rest, in_for);
   if (word == "CLS") {
-    console_.clear();
+    if (captures_.empty()) {
+      console_.clear();
+    } else {
+      out("\x0C");
+    }
+    return {};
+  }
+  if (word == "EXIT") {
+    exit_ = true;
     return {};
   }
   if (isDriveWord(word)) {
@@ -233,121 +350,33 @@ CommandResult CommandInterpreter::runLine(std::string_view raw, bool in_batch,
     }
     return {};
   }
+  return program(command.typed, rest);
+}
+
+CommandResult CommandInterpreter::program(const std::string& typed, std::string_view rest) {
   if (starter_ != nullptr) {
-    const std::string typed(line.substr(0, word.size()));
-    std::optional<int> status = starter_->startProgram(typed, trimLeft(command.rest));
-    if (status) return {CommandOutcome::kProgram, *status};
-  }
-  std::string batch = batchFileOf(word);
-  if (!batch.empty()) {
-    chain_to = batch;
-    return {};
-  }
-  console_.writeLine(kBadCommand);
-  return {CommandOutcome::kUnknown, 0};
-}
-
-CommandResult CommandInterpreter::refuse(int code, std::string_view message) {
-  console_.writeLine(message);
-  return {CommandOutcome::kRefused, code};
-}
-
-CommandResult CommandInterpreter::rename(std::string_view arguments) {
-  const std::vector<std::string> params = parameters(arguments);
-  if (params.size() < 2) return refuse(dos_error::kInvalidParameter, "Required parameter missing");
-  if (params.size() > 2) {
-    return refuse(dos_error::kInvalidParameter, "Too many parameters - " + params[2]);
-  }
-  const std::string& from = params[0];
-  const std::string& to = params[1];
-  // The new name is a name only: it stays in the source's folder.
-  if (to.find_first_of("\\/:") != std::string::npos) {
-    return refuse(dos_error::kInvalidParameter, "Invalid parameter");
-  }
-  if (hasWildcards(from) || hasWildcards(to)) {
-    return refuse(dos_error::kInvalidParameter, "Wildcards are not supported by REN");
-  }
-  // The source is looked for as DOS's REN looks for it: normal files only,
-  // so hidden and system files and folders are not found.
-  SearchBlock block;
-  const int found = dos_.findFirst(from, 0, block);
-  if (found != dos_error::kNone) {
-    if (isDiskError(found)) return refuse(found, messageFor(found, from));
-    if (found == dos_error::kPathNotFound) return refuse(found, "Path not found");
-    return refuse(dos_error::kFileNotFound, "File not found");
-  }
-  const std::string target = std::string(folderPart(from)) + to;
-  const int error = dos_.rename(from, target);
-  if (error == dos_error::kNone) return {};
-  if (isDiskError(error)) return refuse(error, messageFor(error, from));
-  // The name is taken (or is no name DOS can give a file).
-  return refuse(dos_error::kAccessDenied, "Duplicate file name or file not found");
-}
-
-CommandResult CommandInterpreter::erase(std::string_view arguments) {
-  const std::vector<std::string> params = parameters(arguments);
-  if (params.empty()) return refuse(dos_error::kInvalidParameter, "Required parameter missing");
-  if (params.size() > 1) {
-    return refuse(dos_error::kInvalidParameter, "Too many parameters - " + params[1]);
-  }
-  const std::string& name = params[0];
-  const std::string_view last = lastPart(name);
-  const FcbName pattern = fcbName(last.empty() ? std::string_view("*.*") : last);
-  const bool everything =
-      last.empty() || std::all_of(pattern.begin(), pattern.end(), [](char c) { return c == '?'; });
-  std::string target = name;
-  if (everything) {
-    console_.writeLine("All files in directory will be deleted!");
-    console_.write("Are you sure (Y/N)?");
-    const std::string key = keys_ ? keys_() : std::string{};
-    const bool yes = key.size() == 1 && (key[0] == 'Y' || key[0] == 'y');
-    console_.writeLine(key.size() == 1 && key[0] >= ' ' ? key : std::string{});
-    if (!yes) return {};
-    if (last.empty()) target += "*.*";
-  }
-  const int error = dos_.remove(target);
-  if (error == dos_error::kNone) return {};
-  return refuse(error, messageFor(error, target));
-}
-
-CommandResult CommandInterpreter::echo(std::string_view rest) {
-  // "ECHO." and "ECHO/" give an empty line; otherwise one separator goes.
-  if (!rest.empty() && (rest.front() == '.' || rest.front() == '/')) {
-    console_.writeLine(rest.substr(1));
-    return {};
-  }
-  if (!rest.empty()) rest.remove_prefix(1);
-  const std::string word = upper(trimRight(trimLeft(rest)));
-  if (word.empty()) {
-    console_.writeLine(echo_ ? "ECHO is on" : "ECHO is off");
-  } else if (word == "ON") {
-    echo_ = true;
-  } else if (word == "OFF") {
-    echo_ = false;
-  } else {
-    console_.writeLine(rest);
-  }
-  return {};
-}
-
-CommandResult CommandInterpreter::changeDir(std::string_view arguments) {
-  const std::vector<std::string> params = parameters(arguments);
-  if (params.size() > 1) {
-    return refuse(dos_error::kInvalidParameter, "Too many parameters - " + params[1]);
-  }
-  if (params.empty() || isDriveWord(upper(params[0]))) {
-    if (!params.empty() &&
-        std::toupper(static_cast<unsigned char>(params[0][0])) != dos_.currentDrive()) {
-      return refuse(dos_error::kInvalidDrive, "Invalid drive specification");
+    std::optional<int> status = starter_->startProgram(typed, trimLeft(rest));
+    if (status) {
+      error_level_ = *status & 0xFF;
+      return {CommandOutcome::kProgram, *status};
     }
-    console_.writeLine(prompt().substr(0, prompt().size() - 1));
+  }
+  const std::string batch = batchFileOf(typed);
+  if (batch.empty()) {
+    outLine(kBadCommand);
+    return {CommandOutcome::kUnknown, 0};
+  }
+  if (in_batch_line_) {
+    // A batch file named in a batch file takes its place, as in DOS.
+    startBatch(batch, typed, rest, true);
     return {};
   }
-  const int error = dos_.changeDir(params[0]);
-  if (error == dos_error::kNone) return {};
-  if (error == dos_error::kInvalidDrive || isDiskError(error))
-    return refuse(error, messageFor(error, params[0]));
-  return refuse(error, "Invalid directory");
+  if (frames_.size() >= kMaxBatchDepth) return refuse(kInsufficientMemory, "Insufficient memory");
+  startBatch(batch, typed, rest, false);
+  const std::size_t stop = std::exchange(stop_depth_, frames_.size() - 1);
+  CommandResult result = runFrames(frames_.size() - 1);
+  stop_depth_ = stop;
+  return result;
 }
 
 std::string CommandInterpreter::batchFileOf(std::string_view word) {
@@ -361,7 +390,26 @@ std::string CommandInterpreter::batchFileOf(std::string_view word) {
     return {};
   }
   SearchBlock block;
-  return dos_.findFirst(name, 0, block) == dos_error::kNone ? name : std::string{};
+  if (dos_.findFirst(name, 0, block) == dos_error::kNone) {
+    return joinPath(batchPathOf(folderPart(name)), block.name());
+  }
+  // A bare name is looked for along the PATH too.
+  if (!folderPart(name).empty()) return {};
+  const std::string search = environment_.get("PATH").value_or("");
+  std::size_t start = 0;
+  while (start <= search.size()) {
+    std::size_t end = search.find(';', start);
+    if (end == std::string::npos) end = search.size();
+    const std::string folder(trim(std::string_view(search).substr(start, end - start)));
+    if (!folder.empty()) {
+      const std::string candidate = joinPath(folder, name);
+      if (dos_.findFirst(candidate, 0, block) == dos_error::kNone) {
+        return joinPath(batchPathOf(folder), block.name());
+      }
+    }
+    start = end + 1;
+  }
+  return {};
 }
 
 }  // namespace zelvoria

@@ -26,6 +26,7 @@
 namespace zelvoria {
 
 struct OpenFile;
+enum class OpenFileKind : uint8_t;
 
 class Dos {
  public:
@@ -103,6 +104,19 @@ class Dos {
   DosResult<std::size_t> readHandle(int handle, std::span<uint8_t> buffer);
   DosResult<std::size_t> writeHandle(int handle, std::span<const uint8_t> bytes);
   int closeHandle(int handle) { return close(handle); }
+  // Creates a file, or empties an old one, open for reading and writing by
+  // handle (DOS function 3Ch): 5 for a folder or a read-only file.
+  DosResult<int> createHandle(std::string_view name);
+  // Moves the handle's position to `offset` from the start (function 42h).
+  int seekHandle(int handle, uint64_t offset);
+
+  // --- The drive ---
+  // Bytes the host still takes on drive C:; 0 when it does not say.
+  uint64_t freeBytes() const;
+  // How many host files of one folder answer to the DOS name `name` (their
+  // spellings differ only in case); 0 for none or a name that cannot be
+  // looked up.
+  int hostSpellings(std::string_view name) const;
 
   // --- Directory searches ---
   // Normal, read-only and archive files are always found; hidden, system
@@ -122,6 +136,8 @@ class Dos {
   // The lowest free handle, or -1 when all are taken (checked before a file
   // is created, so a refused open leaves nothing behind).
   int freeHandle() const;
+  // A file made (or emptied) and opened as text or as a handle.
+  DosResult<int> createFile(std::string_view name, OpenFileKind kind);
   int addFile(std::unique_ptr<OpenFile> file);
   OpenFile* fileOf(int handle);
   // Opens an existing file or creates one in `target`'s folder.

@@ -1,5 +1,7 @@
 // Handle-level files: open an existing file, read and write from a position.
+#include <cctype>
 #include <cerrno>
+#include <filesystem>
 
 #include "platform/dos/dos.h"
 #include "platform/dos/dos_target.h"
@@ -60,6 +62,41 @@ DosResult<std::size_t> Dos::writeHandle(int handle, std::span<const uint8_t> byt
   }
   file->position += bytes.size();
   return {bytes.size(), dos_error::kNone};
+}
+
+DosResult<int> Dos::createHandle(std::string_view name) {
+  return createFile(name, OpenFileKind::kHandle);
+}
+
+int Dos::seekHandle(int handle, uint64_t offset) {
+  OpenFile* file = fileOf(handle);
+  if (file == nullptr || file->kind != OpenFileKind::kHandle) return dos_error::kInvalidHandle;
+  file->position = offset;
+  return dos_error::kNone;
+}
+
+uint64_t Dos::freeBytes() const {
+  std::error_code error;
+  const std::filesystem::space_info space = std::filesystem::space(paths_.root(), error);
+  return error ? 0 : static_cast<uint64_t>(space.available);
+}
+
+int Dos::hostSpellings(std::string_view name) const {
+  DosResult<Target> target = locate(name, false);
+  if (!target.ok() || target.value.name.name.empty()) return 0;
+  std::vector<HostEntry> entries;
+  if (host_->list(target.value.host_folder, entries) != 0) return 0;
+  int count = 0;
+  for (const HostEntry& entry : entries) {
+    if (entry.name.size() != target.value.name.name.size()) continue;
+    bool same = true;
+    for (std::size_t i = 0; i < entry.name.size() && same; ++i) {
+      same = std::toupper(static_cast<unsigned char>(entry.name[i])) ==
+             static_cast<unsigned char>(target.value.name.name[i]);
+    }
+    count += same ? 1 : 0;
+  }
+  return count;
 }
 
 }  // namespace zelvoria

@@ -7,6 +7,10 @@
 namespace zelvoria {
 
 DosResult<int> Dos::createText(std::string_view name) {
+  return createFile(name, OpenFileKind::kTextOut);
+}
+
+DosResult<int> Dos::createFile(std::string_view name, OpenFileKind kind) {
   if (freeHandle() < 0) return {0, dos_error::kTooManyOpenFiles};
   DosResult<Target> target = locate(name, false);
   if (!target.ok()) return {0, creationError(target.error)};
@@ -16,10 +20,16 @@ DosResult<int> Dos::createText(std::string_view name) {
     return {0, dos_error::kAccessDenied};
   }
   auto file = std::make_unique<OpenFile>();
-  file->kind = OpenFileKind::kTextOut;
+  file->kind = kind;
   file->can_write = true;
-  int error = openTarget(t, HostOpenMode::kCreateTruncate, *file);
+  // A handle reads too; it is opened both ways so that its writes can be
+  // made whole, and emptied after.
+  file->can_read = kind == OpenFileKind::kHandle;
+  const HostOpenMode mode =
+      file->can_read ? HostOpenMode::kCreateReadWrite : HostOpenMode::kCreateTruncate;
+  int error = openTarget(t, mode, *file);
   if (!t.entry) paths_.forget();
+  if (error == 0 && file->can_read) error = file->file->truncate(0);
   if (error != 0) return {0, dos_error::fromHost(error, dos_error::kPathNotFound)};
   return {addFile(std::move(file)), dos_error::kNone};
 }

@@ -32,6 +32,8 @@ constexpr std::array kNamedKeys = {
     NamedKey{"kp4", HostKey::kKp4},     NamedKey{"kp5", HostKey::kKp5},
     NamedKey{"kp6", HostKey::kKp6},     NamedKey{"kp7", HostKey::kKp7},
     NamedKey{"kp8", HostKey::kKp8},     NamedKey{"kp9", HostKey::kKp9},
+    // The Pause key's cap also reads Break: "ctrl+break" is Ctrl and this key.
+    NamedKey{"pause", HostKey::kPause}, NamedKey{"break", HostKey::kPause},
 };
 
 struct Prefix {

@@ -13,6 +13,14 @@ void Keyboard::hostEvent(const InputEvent& event) {
         memory_.setBios(LowMemory::kKeyboardFlags, flags ^ kNumLockFlag);
         return;
       }
+      if (event.key == HostKey::kPause) {
+        // Ctrl+Break: the BIOS sets its break flag and queues key 0000h.
+        if ((event.mods & kModCtrl) != 0) {
+          memory_.setBios(LowMemory::kBreakFlag, 0x80);
+          buffer_.push(0x0000);
+        }
+        return;
+      }
       const BiosCode code = codeOfKeyDown(event.key, event.mods);
       if (code != 0) buffer_.push(code);
       return;
@@ -68,6 +76,28 @@ bool Keyboard::read(uint8_t& scan, uint8_t& character) {
   scan = scanOf(code);
   character = characterOf(code);
   return true;
+}
+
+bool Keyboard::peek(uint8_t& scan, uint8_t& character) const {
+  BiosCode code = 0;
+  if (!buffer_.peek(code)) return false;
+  scan = scanOf(code);
+  character = characterOf(code);
+  return true;
+}
+
+bool Keyboard::takeBreak() {
+  constexpr uint8_t kBreakBit = 0x80;
+  const uint8_t flag = memory_.bios(LowMemory::kBreakFlag);
+  BiosCode code = 0xFFFF;
+  buffer_.peek(code);
+  const bool waiting = code == 0x0000 || characterOf(code) == 0x03;
+  if (waiting) buffer_.pop(code);
+  if ((flag & kBreakBit) != 0) {
+    memory_.setBios(LowMemory::kBreakFlag, flag & ~kBreakBit);
+    return true;
+  }
+  return waiting;
 }
 
 bool Keyboard::empty() const {

@@ -34,6 +34,11 @@ class Keyboard {
 
   // Takes the oldest key; false when none is waiting.
   bool read(uint8_t& scan, uint8_t& character);
+  // The oldest key, left waiting; false when none is.
+  bool peek(uint8_t& scan, uint8_t& character) const;
+  // True when Ctrl+C or Ctrl+Break is the oldest key or Break was pressed
+  // since the last call: the flag is cleared and the key taken.
+  bool takeBreak();
   bool empty() const;
   void clear();
 

@@ -23,6 +23,12 @@ bool TypeAheadBuffer::pop(BiosCode& code) {
   return true;
 }
 
+bool TypeAheadBuffer::peek(BiosCode& code) const {
+  if (empty()) return false;
+  code = memory_.biosWord(pointer(kHeadPointer));
+  return true;
+}
+
 bool TypeAheadBuffer::empty() const {
   return pointer(kHeadPointer) == pointer(kTailPointer);
 }

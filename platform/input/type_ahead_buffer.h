@@ -25,6 +25,8 @@ class TypeAheadBuffer {
   bool push(BiosCode code);
   // False when the buffer is empty.
   bool pop(BiosCode& code);
+  // The oldest key, left in the buffer; false when the buffer is empty.
+  bool peek(BiosCode& code) const;
   bool empty() const;
   void clear();
 

@@ -110,6 +110,8 @@ HostKey hostKeyForScancode(SDL_Scancode code) {
       return HostKey::kKpDivide;
     case SDL_SCANCODE_NUMLOCKCLEAR:
       return HostKey::kNumLock;
+    case SDL_SCANCODE_PAUSE:
+      return HostKey::kPause;
     default:
       return HostKey::kNone;
   }

@@ -13,7 +13,7 @@ bool isTypingKey(HostKey key) {
 }
 
 // Codes that are not a letter, a digit, a function key or a pad digit.
-constexpr std::array<std::pair<std::string_view, HostKey>, 43> kNamedCodes = {{
+constexpr std::array<std::pair<std::string_view, HostKey>, 44> kNamedCodes = {{
     {"Minus", HostKey::kMinus},
     {"Equal", HostKey::kEquals},
     {"BracketLeft", HostKey::kLeftBracket},
@@ -47,6 +47,7 @@ constexpr std::array<std::pair<std::string_view, HostKey>, 43> kNamedCodes = {{
     {"NumpadMultiply", HostKey::kKpMultiply},
     {"NumpadDivide", HostKey::kKpDivide},
     {"NumLock", HostKey::kNumLock},
+    {"Pause", HostKey::kPause},
     {"F1", HostKey::kF1},
     {"F2", HostKey::kF2},
     {"F3", HostKey::kF3},

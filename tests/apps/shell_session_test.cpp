@@ -71,8 +71,8 @@ TEST_F(ShellSession, BootSwitchRestartEditAndBackToTheMenu) {
   // Back at the menu, the switcher's panel (the fourth) still chosen.
   const std::string menu = slurp(dir_ / "menu-again.dump");
   ASSERT_EQ(menu.size(), 640u * 350u);
-  EXPECT_EQ(menu[248 * 640 + 560], 3);  // cyan face of the chosen panel
-  EXPECT_EQ(menu[98 * 640 + 560], 7);   // light grey face of the first
+  EXPECT_EQ(menu[216 * 640 + 560], 3);  // cyan face of the chosen panel
+  EXPECT_EQ(menu[90 * 640 + 560], 7);   // light grey face of the first
   EXPECT_EQ(menu[5 * 640 + 5], 1);      // the blue background
 
   fs::create_directories(kShots);
@@ -129,7 +129,7 @@ TEST_F(ShellSession, ProgramsOfTheSuiteEndBackInTheMenu) {
     EXPECT_EQ(run("shell --script quit.txt"), 0) << c.row;
     const std::string menu = slurp(dir_ / "menu.dump");
     ASSERT_EQ(menu.size(), 640u * 350u);
-    EXPECT_EQ(menu[(98 + 50 * c.row) * 640 + 560], 3) << c.row;  // its panel, chosen
+    EXPECT_EQ(menu[(90 + 42 * c.row) * 640 + 560], 3) << c.row;  // its panel, chosen
     EXPECT_EQ(menu[5 * 640 + 5], 1) << c.row;
   }
 }

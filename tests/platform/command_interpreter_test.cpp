@@ -295,16 +295,13 @@ TEST(CommandUnknownTest, AnythingElseIsABadCommand) {
   drive.put("FORMAT.COM", "MZ");
   drive.put("GAME.EXE", "MZ");
   Interpreter dos(drive);
-  for (const char* line : {"FORMAT C:", "GAME", "dir", "copy a b", "EDIT c:\\AUTOEXEC.BAT"}) {
+  for (const char* line :
+       {"FORMAT C:", "GAME", "format.com", "XCOPY a b", "EDIT c:\\AUTOEXEC.BAT"}) {
     const CommandResult result = dos.run(line);
     EXPECT_EQ(result.outcome, CommandOutcome::kUnknown) << line;
     EXPECT_FALSE(result.ok()) << line;
   }
-  EXPECT_EQ(dos.run("ECHO x > FILE.TXT").outcome, CommandOutcome::kRefused);
-  EXPECT_FALSE(drive.exists("FILE.TXT"));
-  Lines expected(5, "Bad command or file name");
-  expected.push_back("Redirection and pipes are not supported");
-  EXPECT_EQ(dos.lines(), expected);
+  EXPECT_EQ(dos.lines(), Lines(5, "Bad command or file name"));
 }
 
 // A starter that knows two programs and records what it was asked.
@@ -351,8 +348,8 @@ TEST(CommandBatchTest, RunsLineByLineEchoingUntilEchoOff) {
   Interpreter dos(drive);
   const CommandResult result = dos.batch("C:\\START.BAT");
   EXPECT_TRUE(result.ok());
-  EXPECT_EQ(dos.lines(), (Lines{"C:\\>ECHO first", "first", "Bad command or file name", "second",
-                                "File not found", "last"}));
+  EXPECT_EQ(dos.lines(), (Lines{"", "C:\\>ECHO first", "first", "Bad command or file name",
+                                "second", "File not found", "last"}));
   EXPECT_EQ(dos.dos().currentDir(), "WORK");
   EXPECT_TRUE(dos.commands().echoOn());  // as it was before the batch file
 }
@@ -377,7 +374,7 @@ TEST(CommandBatchTest, ANamedBatchFileIsChainedAndTheFirstDoesNotGoOn) {
   EXPECT_EQ(dos.lines(), (Lines{"one", "two"}));
   dos.console().clear();
   dos.run("second.bat");
-  EXPECT_EQ(dos.lines(), (Lines{"C:\\>ECHO two", "two"}));
+  EXPECT_EQ(dos.lines(), (Lines{"", "C:\\>ECHO two", "two"}));
 }
 
 TEST(CommandBatchTest, ABatchFileThatRenamesItselfStopsWithBatchFileMissing) {

@@ -30,7 +30,7 @@ TEST(Boot, AutoexecLinesRunOneByOneThenTheMenuShows) {
   EXPECT_EQ(run.started, std::vector<std::string>{"stackrum"});
   // The game's end reset the screen; what follows it is on a clean one.
   EXPECT_EQ(run.rows(),
-            (std::vector<std::string>{"C:\\>FROBNICATE", "Bad command or file name",
+            (std::vector<std::string>{"", "C:\\>FROBNICATE", "Bad command or file name",
                                       "after the game", "Press any key to continue . . ."}));
 
   ShellRun keyed("wait 0.3\nkey Space\nwait 0.3\n");

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/video/glyph_sets.h"
+#include "platform/registers.h"
 #include "shell/menu_screen.h"
 #include "tests/shell/shell_harness.h"
 
@@ -28,30 +29,58 @@ struct MenuCase {
 };
 
 TEST(Menu, KeysAndClicksStartTheChosenProgram) {
-  // Row centres: 98, 148, 198, 248; the Esc button is at (557, 310).
+  // Row centres: 90, 132, 174, 216 (and the prompt's, 258); the Esc button
+  // is at (557, 310).
   const std::vector<MenuCase> cases = {
       {"key Enter\n", {"dorvane"}},
       {"key Down\nkey Enter\n", {"stackrum"}},
-      {"key Up\nkey Enter\n", {"kivetra"}},  // Up from the first goes round to the last
-      {"key Down\nkey Down\nkey Down\nkey Down\nkey Enter\n", {"dorvane"}},
-      {"key End\nkey Up\nkey Enter\n", {"corrazo"}},
+      {"key Up\nkey Up\nkey Enter\n", {"kivetra"}},  // Up from the first goes round
+      {"key Down\nkey Down\nkey Down\nkey Down\nkey Down\nkey Enter\n", {"dorvane"}},
+      {"key End\nkey Up\nkey Up\nkey Enter\n", {"corrazo"}},
       {"key Down\nkey Home\nkey Enter\n", {"dorvane"}},
       {"key 3\n", {"corrazo"}},
       {"key 4\nwait 0.2\nkey 2\n", {"kivetra", "stackrum"}},
       {"key k\n", {"kivetra"}},
       {"key S\n", {"stackrum"}},
-      {"key 5\nkey x\nkey Right\n", {}},  // no such program, no such initial
-      {"click 300 198\n", {"corrazo"}},
-      {"click 70 248\n", {"kivetra"}},
-      {"click 300 124\n", {}},  // the gap between two panels
+      {"key 6\nkey x\nkey Right\n", {}},  // no such program, no such initial
+      {"click 300 174\n", {"corrazo"}},
+      {"click 70 216\n", {"kivetra"}},
+      {"click 300 111\n", {}},  // the gap between two panels
       {"click 557 310\nwait 0.2\nkey Enter\n", {}},
   };
   for (const MenuCase& c : cases) {
-    ShellRun run(std::string(c.script) + "wait 0.2\nkey Esc\nwait 0.2\n");
+    // The boot looks at the keyboard once (for F5): the menu's input comes after.
+    ShellRun run("wait 0.1\n" + std::string(c.script) + "wait 0.2\nkey Esc\nwait 0.2\n");
     AllInstalled(run);
     EXPECT_EQ(run.run(), StopReason::kProgramEnd) << c.script;
     EXPECT_EQ(run.started, c.started) << c.script;
   }
+}
+
+TEST(Menu, TheProgramAClickStartsDoesNotSeeThePressThatStartedIt) {
+  ShellRun run("wait 0.2\nclick 300 90\nwait 0.3\nkey Esc\nwait 0.2\n");
+  int buttons_at_start = -1;
+  run.fakes["dorvane"] = [&](Machine& machine) {
+    Registers regs;
+    regs.ax = 3;  // the mouse driver's position and buttons
+    machine.interrupt(0x33, regs);
+    buttons_at_start = regs.bx;
+    machine.end();
+  };
+  EXPECT_EQ(run.run(), StopReason::kProgramEnd);
+  EXPECT_EQ(run.started, std::vector<std::string>{"dorvane"});
+  EXPECT_EQ(buttons_at_start, 0);
+}
+
+TEST(Menu, TheFifthEntryIsThePromptAndExitComesBack) {
+  ShellRun run(
+      "wait 0.2\nkey 5\nwait 0.2\ntype ECHO hi\nkey Enter\nwait 0.2\n"
+      "type EXIT\nkey Enter\nwait 0.2\nkey 2\nwait 0.2\nkey Esc\nwait 0.2\n");
+  run.fakes["stackrum"] = [](Machine& machine) { machine.end(); };
+  EXPECT_EQ(run.run(), StopReason::kProgramEnd);
+  EXPECT_EQ(run.started, std::vector<std::string>{"stackrum"});
+  EXPECT_EQ(run.host.programsStarted(),
+            (std::vector<std::string>{"command", "shell", "stackrum", "shell"}));
 }
 
 TEST(Menu, TheChosenPanelIsSunkenAndCyan) {

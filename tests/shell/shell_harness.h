@@ -20,16 +20,17 @@
 
 namespace zelvoria::testing {
 
-inline HeadlessSettings ScriptSettings(const std::string& script) {
+inline HeadlessSettings ScriptSettings(const std::string& script, double limit_seconds = 600) {
   HeadlessSettings settings;
   settings.script = parseScript(script);
-  settings.limit_seconds = 600;
+  settings.limit_seconds = limit_seconds;
   return settings;
 }
 
 struct ShellRun {
-  explicit ShellRun(const std::string& script, std::string start_dir = "C:\\")
-      : host(ScriptSettings(script)) {
+  explicit ShellRun(const std::string& script, std::string start_dir = "C:\\",
+                    double limit_seconds = 600)
+      : host(ScriptSettings(script, limit_seconds)) {
     config.drive_c = drive.root();
     config.start_dir = std::move(start_dir);
     programs.menu = {{"dorvane", "Dorvane", "calendar"},

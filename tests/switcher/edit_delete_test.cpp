@@ -91,6 +91,7 @@ TEST(DeleteTest, AFileTheDriveKeepsIsNotMarkedDeleted) {
       {"read-only", {}, true, 0, "Read-only file: not deleted"},
       {"hidden", hidden, false, 0, "Hidden or system file: not deleted"},
       {"write-protected", {}, false, EROFS, "Disk write-protected: not deleted"},
+      {"folder kept from change", {}, false, EACCES, "Folder write-protected: not deleted"},
       {"disk error", {}, false, EIO, "Disk error: the file was not deleted"},
   };
   for (const Case& c : cases) {
@@ -158,6 +159,19 @@ TEST(EditTest, TheDeletedEntryGoesIntoP6LikeAnyName) {
                   Two);
   EXPECT_EQ(run.program(), StopReason::kProgramEnd);
   EXPECT_EQ(run.drive.bytes("P6.BAT"), "@ECHO OFF\r\nEDIT c:\\Deleted\r\nC:\r\nCD\\\r\n");
+}
+
+TEST(EditTest, AHandOffCutShortNeverHoldsItsFirstLinesAlone) {
+  // The disk takes "@ECHO OFF" and its line end, no more, and nothing can
+  // be removed after: what a program killed part-way leaves.
+  SwitcherRun run(kAutoexec + "click 300 115\nwait 3\n", {}, Two);
+  run.from_main_screen([&] {
+    run.faults().space_left_bytes = 11;
+    run.faults().change_error = EIO;
+    CommandLoop(*run.run);
+  });
+  EXPECT_NE(run.drive.bytes("P6.BAT"), "@ECHO OFF\r\n");
+  EXPECT_EQ(run.drive.bytes("P6.BAT"), "");
 }
 
 TEST(EditTest, AHandOffThatCannotBeWrittenLeavesNoFileAndStays) {

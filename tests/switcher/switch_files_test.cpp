@@ -159,6 +159,30 @@ TEST(SwitchFilesTest, ASwitchThatFailsHalfWayPutsEveryFileBackAndStays) {
   }
 }
 
+TEST(SwitchFilesTest, ANameWithTwoHostSpellingsIsRefusedBeforeAnyRename) {
+  struct Case {
+    const char* twin;  // the second spelling of a name the switch uses
+    const char* message;
+  };
+  const std::vector<Case> cases = {
+      {"autoexec.ba1", "Two files named AUTOEXEC.BA1!"},
+      {"autoexec.bat", "Two files named AUTOEXEC.BAT!"},
+  };
+  for (const Case& c : cases) {
+    SwitcherRun run(kAutoexecThenEnter, {}, [&](TestDrive& d) {
+      ThreeAutoexecFiles(d);
+      d.put(c.twin, "twin\r\n");
+    });
+    const auto before = Contents(run.drive);
+    EXPECT_EQ(run.program(), StopReason::kScriptDone) << c.twin;
+    auto after = Contents(run.drive);
+    after.erase("SOUNDNF.KVT");
+    after.erase("VIEWEDIT.KVT");
+    EXPECT_EQ(after, before) << c.twin;
+    EXPECT_TRUE(MessageWasShown(run.host(), c.message)) << c.twin;
+  }
+}
+
 TEST(SwitchFilesTest, AnUndoThatFailsTooKeepsTheOldFileAsTheTemporaryOne) {
   SwitcherSetup setup;
   setup.failing_renames = {2, 3};  // the candidate's rename and its undo

@@ -1,0 +1,9 @@
+@ECHO OFF
+SET X=1
+IF "%1"=="one" GOTO ONE
+ECHO no
+:ONE
+ECHO %1 %2 %X% 50%% > OUT.TXT
+TYPE OUT.TXT
+SHIFT
+ECHO %1

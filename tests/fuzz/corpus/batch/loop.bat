@@ -1,0 +1,6 @@
+REM --> x <-- | y
+:LOOP
+ECHO x | TYPE
+TYPE < F.BAT > NUL
+PAUSE
+GOTO LOOP
