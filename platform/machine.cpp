@@ -30,6 +30,11 @@ constexpr double kBusyLoopCyclesPerStep = 2000.0;
 // Cycles of one AAM instruction by processor class 1-5.
 constexpr int kAamCycles[6] = {0, 83, 83, 16, 17, 15};
 constexpr double kFmAccessSeconds = 1e-6;  // one port access to the FM card
+// Input polls that skip their wait while the program holds unread input:
+// enough for a loop that reads the mouse and the clock before the keyboard
+// to come round to its key, few enough that one that never reads spins only
+// briefly.
+constexpr int kUnreadPollsWithoutWait = 8;
 
 bool isLeapYear(int y) {
   return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
@@ -62,6 +67,7 @@ Machine::Machine(Host& host, MachineConfig config)
   display_->setMode(0x03);
   video_bios_->onModeSet(0x03);
   host_.setAudioSource(sound_.get());
+  dos_->onWork([this](double seconds) { work(seconds); });
 }
 
 Machine::~Machine() {
@@ -74,7 +80,11 @@ std::string Machine::inkey() {
   takeInput();
   uint8_t scan = 0;
   uint8_t character = 0;
-  if (keyboard_->read(scan, character)) return Keyboard::asInkey(scan, character);
+  if (keyboard_->read(scan, character)) {
+    unread_polls_ = 0;
+    return Keyboard::asInkey(scan, character);
+  }
+  noteKeyboardPoll();
   idle(IdleReason::kInputPoll);
   return {};
 }
@@ -82,6 +92,7 @@ std::string Machine::inkey() {
 bool Machine::keyWaiting() {
   takeInput();
   if (!keyboard_->empty()) return true;
+  noteKeyboardPoll();
   idle(IdleReason::kInputPoll);
   return false;
 }
@@ -172,6 +183,7 @@ void Machine::interrupt(uint8_t number, Registers& regs, std::span<uint8_t> data
       const bool is_read = regs.ax == 3;
       const bool had_input = takeInput();
       mouse_->handle(regs, data);
+      if (is_read) noteMouseRead();
       if (is_read && !had_input) idle(IdleReason::kInputPoll);
       return;
     }
@@ -276,13 +288,34 @@ bool Machine::takeInput() {
   for (const InputEvent& e : events_) {
     if (e.type == InputEvent::Type::kMouseMove || e.type == InputEvent::Type::kMouseButton) {
       mouse_->hostEvent(e);
+      if (mouse_->installed()) {
+        pointer_unread_ = true;
+        keyboard_polls_since_mouse_read_ = 0;
+      }
     } else {
       keyboard_->hostEvent(e);
     }
   }
   const bool any = !events_.empty();
-  if (any) activity_ = true;
+  if (any) {
+    activity_ = true;
+    unread_polls_ = 0;
+  }
   return any;
+}
+
+bool Machine::inputUnread() const {
+  return !keyboard_->empty() || pointer_unread_;
+}
+
+void Machine::noteKeyboardPoll() {
+  if (++keyboard_polls_since_mouse_read_ >= 2) pointer_unread_ = false;
+}
+
+void Machine::noteMouseRead() {
+  pointer_unread_ = false;
+  keyboard_polls_since_mouse_read_ = 0;
+  unread_polls_ = 0;
 }
 
 void Machine::presentIfChanged() {
@@ -314,19 +347,35 @@ void Machine::idle(IdleReason reason) {
   // the first moment at which anything it reads can change. A loop that
   // polls the keyboard and then reads the clock waits once, at the poll, so
   // the clock it reads is the tick it woke at; a loop that only reads the
-  // clock waits at every reading.
-  const bool waits = !activity_ && (reason == IdleReason::kInputPoll ||
-                                    last_idle_reason_ == IdleReason::kClockRead);
+  // clock waits at every reading. An input poll while a key or a pointer
+  // change waits unread does not wait: the loop is on its way to reading it
+  // (it polls the mouse and the clock before the keyboard, say).
+  bool waits = !activity_ &&
+               (reason == IdleReason::kInputPoll || last_idle_reason_ == IdleReason::kClockRead);
+  IdleReason told = reason;
+  if (reason == IdleReason::kInputPoll && inputUnread()) {
+    told = IdleReason::kInputUnread;
+    if (unread_polls_ < kUnreadPollsWithoutWait) {
+      ++unread_polls_;
+      waits = false;
+    }
+  }
   const double wake_at = waits ? (std::floor(now * kTicksPerSecond) + 1.0) / kTicksPerSecond : now;
   activity_ = false;
   last_idle_reason_ = reason;
-  host_.idle(reason, wake_at);
+  host_.idle(told, wake_at);
   checkStop();
 }
 
 void Machine::wait(double seconds) {
   presentIfChanged();
   if (seconds > 0) host_.sleep(seconds);
+  activity_ = true;
+  checkStop();
+}
+
+void Machine::work(double seconds) {
+  if (seconds > 0) host_.work(seconds);
   activity_ = true;
   checkStop();
 }

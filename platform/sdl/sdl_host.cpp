@@ -21,9 +21,9 @@ SdlHost::SdlHost(SdlHostSettings settings) : settings_(settings) {
   int start_x = SDL_WINDOWPOS_CENTERED;
   int start_y = SDL_WINDOWPOS_CENTERED;
   startPlace(settings, start_x, start_y);
-  window_ = SDL_CreateWindow(settings.title.c_str(), start_x, start_y, settings.window_width,
-                             settings.window_height,
-                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  window_ =
+      SDL_CreateWindow(settings.title.c_str(), start_x, start_y, settings.window_width,
+                       settings.window_height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window_) {
     SDL_Quit();
     fail("SDL_CreateWindow");
@@ -257,6 +257,7 @@ void SdlHost::pumpEvents() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) handleEvent(event);
   expireNotice();
+  last_pump_ = now();
 }
 
 void SdlHost::waitForEvent(double seconds) {
@@ -293,6 +294,13 @@ void SdlHost::sleep(double seconds) {
     if (left_s <= 0.0) break;
     waitForEvent(left_s);
   }
+}
+
+void SdlHost::work(double /*seconds*/) {
+  // Often enough that a close request is answered at once, seldom enough
+  // that a long search does not spend its time asking.
+  constexpr double kLookEverySeconds = 0.05;
+  if (now() - last_pump_ >= kLookEverySeconds) pumpEvents();
 }
 
 void SdlHost::requestAttention() {

@@ -63,6 +63,8 @@ class SdlHost final : public Host {
   void idle(IdleReason reason, double wake_at) override;
   // Waits `seconds` while still collecting input.
   void sleep(double seconds) override;
+  // Takes the window's events when it has not for a while.
+  void work(double seconds) override;
   void setAudioSource(AudioSource* source) override;
   bool stopRequested() const override { return closed_; }
   // Flashes the window until it has the focus; nothing when it has it.
@@ -120,6 +122,7 @@ class SdlHost final : public Host {
   SdlInputTranslator translator_;
   std::vector<InputEvent> events_;
   bool closed_ = false;
+  double last_pump_ = 0.0;  // now() at the last look at the events
   uint64_t counter_start_ = 0;
   double counter_period_s_ = 0.0;
   uint32_t audio_device_ = 0;

@@ -70,6 +70,7 @@ class WatchingHost : public zelvoria::Host {
     ++waits;
     host_.sleep(seconds);
   }
+  void work(double seconds) override { host_.work(seconds); }
   void setAudioSource(zelvoria::AudioSource* source) override { host_.setAudioSource(source); }
   bool stopRequested() const override { return host_.stopRequested(); }
 
