@@ -35,6 +35,10 @@ constexpr double kFmAccessSeconds = 1e-6;  // one port access to the FM card
 // to come round to its key, few enough that one that never reads spins only
 // briefly.
 constexpr int kUnreadPollsWithoutWait = 8;
+// Keyboard polls without a mouse read in between after which a pointer
+// change counts as seen: the program is not looking at the mouse. Loops
+// that look at both poll the keyboard once or twice per mouse read.
+constexpr int kKeyboardPollsNotLookingAtTheMouse = 8;
 
 bool isLeapYear(int y) {
   return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
@@ -309,13 +313,15 @@ bool Machine::inputUnread() const {
 }
 
 void Machine::noteKeyboardPoll() {
-  if (++keyboard_polls_since_mouse_read_ >= 2) pointer_unread_ = false;
+  if (++keyboard_polls_since_mouse_read_ >= kKeyboardPollsNotLookingAtTheMouse) {
+    pointer_unread_ = false;
+  }
 }
 
 void Machine::noteMouseRead() {
+  if (pointer_unread_) unread_polls_ = 0;
   pointer_unread_ = false;
   keyboard_polls_since_mouse_read_ = 0;
-  unread_polls_ = 0;
 }
 
 void Machine::presentIfChanged() {

@@ -163,8 +163,8 @@ class Machine {
   uint64_t presented_change_ = ~uint64_t{0};
   bool activity_ = true;  // something happened since the last idle
   // A pointer change arrived that the program has not read with function 3;
-  // it counts as read once the program polls the keyboard twice without
-  // reading the mouse in between (it is not looking at the mouse then).
+  // it counts as read once the program polls the keyboard a few times
+  // without reading the mouse in between (it is not looking at the mouse).
   bool pointer_unread_ = false;
   int keyboard_polls_since_mouse_read_ = 0;
   // Input polls in a row that did not wait because input was unread; after a
