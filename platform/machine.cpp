@@ -30,11 +30,11 @@ constexpr double kBusyLoopCyclesPerStep = 2000.0;
 // Cycles of one AAM instruction by processor class 1-5.
 constexpr int kAamCycles[6] = {0, 83, 83, 16, 17, 15};
 constexpr double kFmAccessSeconds = 1e-6;  // one port access to the FM card
-// Input polls that skip their wait while the program holds unread input:
-// enough for a loop that reads the mouse and the clock before the keyboard
-// to come round to its key, few enough that one that never reads spins only
-// briefly.
-constexpr int kUnreadPollsWithoutWait = 8;
+// Polls that do not wait after input arrived or was read: enough for a loop
+// that reads the mouse and the clock around its keyboard poll to come round
+// to its key and answer it, few enough that one that leaves its input alone
+// spins only briefly.
+constexpr int kPollsWithoutWaitAfterInput = 8;
 // Keyboard polls without a mouse read in between after which a pointer
 // change counts as seen: the program is not looking at the mouse. Loops
 // that look at both poll the keyboard once or twice per mouse read.
@@ -85,7 +85,9 @@ std::string Machine::inkey() {
   uint8_t scan = 0;
   uint8_t character = 0;
   if (keyboard_->read(scan, character)) {
-    unread_polls_ = 0;
+    // The program has a key to act on: its next polls are on the way to
+    // answering it, not waiting.
+    free_polls_ = kPollsWithoutWaitAfterInput;
     return Keyboard::asInkey(scan, character);
   }
   noteKeyboardPoll();
@@ -303,7 +305,7 @@ bool Machine::takeInput() {
   const bool any = !events_.empty();
   if (any) {
     activity_ = true;
-    unread_polls_ = 0;
+    free_polls_ = kPollsWithoutWaitAfterInput;
   }
   return any;
 }
@@ -319,7 +321,7 @@ void Machine::noteKeyboardPoll() {
 }
 
 void Machine::noteMouseRead() {
-  if (pointer_unread_) unread_polls_ = 0;
+  if (pointer_unread_) free_polls_ = kPollsWithoutWaitAfterInput;  // a change to act on
   pointer_unread_ = false;
   keyboard_polls_since_mouse_read_ = 0;
 }
@@ -353,19 +355,18 @@ void Machine::idle(IdleReason reason) {
   // the first moment at which anything it reads can change. A loop that
   // polls the keyboard and then reads the clock waits once, at the poll, so
   // the clock it reads is the tick it woke at; a loop that only reads the
-  // clock waits at every reading. An input poll while a key or a pointer
-  // change waits unread does not wait: the loop is on its way to reading it
-  // (it polls the mouse and the clock before the keyboard, say).
+  // clock waits at every reading. The first few polls after input arrived
+  // or was read do not wait either: the loop is on its way to reading it
+  // (it polls the mouse and the clock before the keyboard, say) or to
+  // answering it.
   bool waits = !activity_ &&
                (reason == IdleReason::kInputPoll || last_idle_reason_ == IdleReason::kClockRead);
-  IdleReason told = reason;
-  if (reason == IdleReason::kInputPoll && inputUnread()) {
-    told = IdleReason::kInputUnread;
-    if (unread_polls_ < kUnreadPollsWithoutWait) {
-      ++unread_polls_;
-      waits = false;
-    }
+  if (free_polls_ > 0) {
+    --free_polls_;
+    waits = false;
   }
+  const IdleReason told =
+      reason == IdleReason::kInputPoll && inputUnread() ? IdleReason::kInputUnread : reason;
   const double wake_at = waits ? (std::floor(now * kTicksPerSecond) + 1.0) / kTicksPerSecond : now;
   activity_ = false;
   last_idle_reason_ = reason;

@@ -111,9 +111,9 @@ class Machine {
   void programStarted(std::string_view name) { host_.programStarted(name); }
   // Called by every polling service that found nothing new and by every
   // clock reading: shows a changed picture, takes host input, lets time pass.
-  // An input poll while the program still holds unread input (a key in the
-  // type-ahead buffer, a pointer change) does not wait: the program is about
-  // to read it.
+  // The first few polls after input arrived or was read do not wait: the
+  // program is about to read it (a key in the type-ahead buffer, a pointer
+  // change) or to answer it.
   void idle(IdleReason reason);
   // Lets `seconds` of machine time pass while the program waits on purpose.
   void wait(double seconds);
@@ -167,9 +167,9 @@ class Machine {
   // without reading the mouse in between (it is not looking at the mouse).
   bool pointer_unread_ = false;
   int keyboard_polls_since_mouse_read_ = 0;
-  // Input polls in a row that did not wait because input was unread; after a
-  // few, a program that leaves its input alone waits again like any other.
-  int unread_polls_ = 0;
+  // Idles left that do not wait, after input arrived or was read; then a
+  // program that leaves its input alone waits again like any other.
+  int free_polls_ = 0;
   IdleReason last_idle_reason_ = IdleReason::kInputPoll;
   double fm_bus_time_ = -1.0;  // machine time of the last FM access on the bus
 };

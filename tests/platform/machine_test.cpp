@@ -402,11 +402,20 @@ TEST(MachineIdle, AKeyTakenAtAMouseReadIsReadWithoutWaitingForTheNextTick) {
   machine.time();
   readMouse(machine);
   EXPECT_EQ(machine.inkey(), "x");
+  // The rest of the pass, at whose end the calendar answers the key.
+  readMouse(machine);
+  readMouse(machine);
+  machine.time();
+  readMouse(machine);
   using W = std::pair<IdleReason, bool>;
   EXPECT_EQ(host.waits, (std::vector<W>{{IdleReason::kInputPoll, true},
                                         {IdleReason::kInputUnread, false},
                                         {IdleReason::kClockRead, false},
-                                        {IdleReason::kInputUnread, false}}));
+                                        {IdleReason::kInputUnread, false},
+                                        {IdleReason::kInputPoll, false},
+                                        {IdleReason::kInputPoll, false},
+                                        {IdleReason::kClockRead, false},
+                                        {IdleReason::kInputPoll, false}}));
 
   // A loop that leaves its key alone waits again after a few polls.
   host.arriving.push_back(typed('y'));
@@ -435,8 +444,8 @@ TEST(MachineIdle, APointerChangeIsUnreadUntilTheMouseIsRead) {
   machine.inkey();
   using W = std::pair<IdleReason, bool>;
   EXPECT_EQ(host.waits, (std::vector<W>{{IdleReason::kInputUnread, false},
-                                        {IdleReason::kInputPoll, true},
-                                        {IdleReason::kInputPoll, true}}));
+                                        {IdleReason::kInputPoll, false},
+                                        {IdleReason::kInputPoll, false}}));
 
   // A program that reads only the keyboard is not looking at the mouse:
   // after a few polls it has seen the change.

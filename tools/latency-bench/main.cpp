@@ -109,16 +109,24 @@ void WaitStill(const WatchingHost& host) {
   }
 }
 
+bool g_every_figure = false;  // --all: every press's figure too
+
 void Report(const Case& c, std::vector<double> key_ms, int missed, double share, double calls) {
+  if (g_every_figure) {
+    std::printf("%-16s", c.what);
+    for (double v : key_ms) std::printf(" %.1f", v);
+    std::printf("\n");
+  }
   std::sort(key_ms.begin(), key_ms.end());
   if (key_ms.empty()) {
     std::printf("%-16s key  no answer to any of %d presses\n", c.what, missed);
     return;
   }
   std::printf(
-      "%-16s key  median %6.1f ms  worst %6.1f ms  (n=%zu, %d unanswered)   idle %.2f %% of a "
-      "core, %.1f host calls/s\n",
-      c.what, key_ms[key_ms.size() / 2], key_ms.back(), key_ms.size(), missed, 100 * share, calls);
+      "%-16s key  median %6.1f ms  90 %% %6.1f ms  worst %6.1f ms  (n=%zu, %d unanswered)   idle "
+      "%.2f %% of a core, %.1f host calls/s\n",
+      c.what, key_ms[key_ms.size() / 2], key_ms[key_ms.size() * 9 / 10], key_ms.back(),
+      key_ms.size(), missed, 100 * share, calls);
 }
 
 void RunCase(const Case& c) {
@@ -179,7 +187,17 @@ void RunCase(const Case& c) {
 
 }  // namespace
 
-int main() {
+// latency-bench [PROGRAM] [--all]: every program, or only PROGRAM (dorvane,
+// kivetra, shell, stackrum, corrazo); --all prints each press's figure too.
+int main(int argc, char** argv) {
+  std::string only;
+  for (int i = 1; i < argc; ++i) {
+    if (std::string(argv[i]) == "--all") {
+      g_every_figure = true;
+    } else {
+      only = argv[i];
+    }
+  }
   const std::vector<Case> cases = {
       {"Dorvane arrows", "dorvane", nullptr, nullptr,
        [](int i) { Arrow(i, SDL_SCANCODE_RIGHT, SDLK_RIGHT, SDL_SCANCODE_LEFT, SDLK_LEFT); },
@@ -192,6 +210,17 @@ int main() {
        },
        [] { PushText("a"); },
        [](int i) { Arrow(i, SDL_SCANCODE_DOWN, SDLK_DOWN, SDL_SCANCODE_UP, SDLK_UP); }, nullptr},
+      // Its Down plays effect 3 before the bar moves; without sound the bar
+      // moves at once.
+      {"Kivetra Down, quiet", "kivetra",
+       [](const std::filesystem::path& drive) {
+         for (const char* name : {"AUTOEXEC.BAT", "AUTOEXEC.BA1", "AUTOEXEC.001"}) {
+           std::ofstream(drive / name) << "REM\r\n";
+         }
+         std::ofstream(drive / "SOUNDNF.KVT") << "1";
+       },
+       [] { PushText("a"); },
+       [](int i) { Arrow(i, SDL_SCANCODE_DOWN, SDLK_DOWN, SDL_SCANCODE_UP, SDLK_UP); }, nullptr},
       {"start menu Down", "shell", nullptr, nullptr,
        [](int i) { Arrow(i, SDL_SCANCODE_DOWN, SDLK_DOWN, SDL_SCANCODE_UP, SDLK_UP); }, nullptr},
       {"Stackrum move", "stackrum", nullptr, [] { PushText("0"); },
@@ -200,6 +229,8 @@ int main() {
       {"Corrazo Odds", "corrazo", nullptr, nullptr, [](int) { PushText("o"); },
        [] { PushText(" "); }},
   };
-  for (const Case& c : cases) RunCase(c);
+  for (const Case& c : cases) {
+    if (only.empty() || only == c.program) RunCase(c);
+  }
   return 0;
 }
