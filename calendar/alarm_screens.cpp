@@ -17,10 +17,6 @@
 namespace zelvoria {
 namespace {
 
-std::string NowHhMm(DorvaneState& state) {
-  return state.machine.time().substr(0, 5);
-}
-
 // True when Enter came before the wait ran out; other keys are ignored.
 bool WaitForEnter(DorvaneState& state) {
   Machine& machine = state.machine;
@@ -74,13 +70,14 @@ std::string TwoDigits(int n) {
 
 }  // namespace
 
-void AlarmCheck(DorvaneState& state) {
+void AlarmCheck(DorvaneState& state, const std::string& time) {
   const std::string today = state.machine.date();
+  const std::string hh_mm = time.substr(0, 5);
   if (state.FirstPollPending) {
     for (int i = 0; i < state.alarms.count; ++i) {
       if (i < static_cast<int>(state.alarms.date.size()) &&
           DateBefore(state.alarms.date[i], today)) {
-        RingDueAlarms(state);
+        RingDueAlarms(state, hh_mm);
       }
     }
     state.FirstPollPending = false;
@@ -88,17 +85,17 @@ void AlarmCheck(DorvaneState& state) {
   const int count = state.alarms.count;
   for (int i = 0; i < count && i < static_cast<int>(state.alarms.date.size()); ++i) {
     if (state.alarms.date[i] == today &&
-        AlarmDue(state.alarms.time[i], state.alarms.date[i], today, NowHhMm(state))) {
-      RingDueAlarms(state);
+        AlarmDue(state.alarms.time[i], state.alarms.date[i], today, hh_mm)) {
+      RingDueAlarms(state, hh_mm);
     }
   }
 }
 
-void RingDueAlarms(DorvaneState& state) {
+void RingDueAlarms(DorvaneState& state, const std::string& hh_mm) {
   LoadAlarmList(state);
   const AlarmList alarms = state.alarms;
   for (int i = 0; i < alarms.count; ++i) {
-    if (!AlarmDue(alarms.time[i], alarms.date[i], state.machine.date(), NowHhMm(state))) continue;
+    if (!AlarmDue(alarms.time[i], alarms.date[i], state.machine.date(), hh_mm)) continue;
     state.mouse.MouseHide();
     SaveShownScreen(state);
     state.machine.requestAttention();

@@ -17,7 +17,10 @@ std::string ClockText(const std::string& time) {
 }
 
 void ShowClock(DorvaneState& state) {
-  const std::string time = state.machine.time();
+  ShowClock(state, state.machine.time());
+}
+
+void ShowClock(DorvaneState& state, const std::string& time) {
   Font16(state.machine);
   LetteringParams& params = state.lettering;
   params.size = 28;

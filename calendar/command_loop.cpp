@@ -211,8 +211,11 @@ Next PollPass(DorvaneState& state, LoopMouse& pointer) {
   mouse.MouseRead(pointer.buttons, pointer.x, pointer.y);
   mouse.MouseRead(pointer.buttons, pointer.x, pointer.y);
 
-  if (state.machine.time().substr(3, 2) != state.last_clock_minutes) ShowClock(state);
-  if (state.alarms.count >= 1) AlarmCheck(state);
+  // One reading for the clock and the alarms: the clock then never shows the
+  // minute before the alarm that rings over it.
+  const std::string time = state.machine.time();
+  if (time.substr(3, 2) != state.last_clock_minutes) ShowClock(state, time);
+  if (state.alarms.count >= 1) AlarmCheck(state, time);
 
   mouse.MouseRead(pointer.buttons, pointer.x, pointer.y);
   const int x = pointer.x;

@@ -13,7 +13,9 @@ namespace zelvoria {
 
 // The clock text of "HH:MM:SS": 12-hour, no leading zero, "12" for hour 00.
 std::string ClockText(const std::string& time);
-// Draws the clock in the command column and remembers the minutes shown.
+// Draws the clock in the command column from the reading `time`
+// ("HH:MM:SS"), or from the clock now, and remembers the minutes shown.
+void ShowClock(DorvaneState& state, const std::string& time);
 void ShowClock(DorvaneState& state);
 
 // The selected day after an arrow key (scan code 75, 77, 72 or 80).

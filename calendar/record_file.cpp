@@ -31,6 +31,14 @@ std::string CalendarRecordFile::read(long number) const {
   return ReadOpenRecord(dos_, handle_, number, length_);
 }
 
+bool CalendarRecordFile::tryRead(long number, std::string& bytes) const {
+  if (handle_ < 0) return false;
+  DosResult<std::string> record = dos_.readRecord(handle_, number);
+  if (!record.ok()) return false;
+  bytes = std::move(record.value);
+  return true;
+}
+
 int CalendarRecordFile::write(long number, std::string_view bytes) {
   if (handle_ < 0) return open_error_ != 0 ? open_error_ : dos_error::kInvalidHandle;
   return WriteOpenRecord(dos_, handle_, number, bytes);

@@ -22,6 +22,9 @@ class CalendarRecordFile {
   long count() const;
   // Blanks when the record cannot be read (or lies past the end).
   std::string read(long number) const;
+  // The record as read (blanks past the end); false when the drive could not
+  // read it.
+  bool tryRead(long number, std::string& bytes) const;
   // 0 when the drive kept the record, else the DOS error (also when the
   // file could not be opened).
   int write(long number, std::string_view bytes);

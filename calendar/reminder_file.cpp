@@ -1,5 +1,6 @@
 #include "calendar/reminder_file.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 
@@ -42,8 +43,14 @@ int ReminderFile::storeLine(int line, std::string_view text) {
 }
 
 bool ReminderFile::allBlank() const {
-  for (int n = 1; n <= kReminderRecords; ++n) {
-    if (file_.read(n).find_first_not_of(' ') != std::string::npos) return false;
+  // Every byte of the file counts, also records past the 16 the calendar
+  // writes and a last record cut short: the file goes only when nothing is
+  // lost with it.
+  const long records = std::max<long>(kReminderRecords, file_.count() + 1);
+  std::string record;
+  for (long n = 1; n <= records; ++n) {
+    if (!file_.tryRead(n, record)) return false;
+    if (record.find_first_not_of(' ') != std::string::npos) return false;
   }
   return true;
 }

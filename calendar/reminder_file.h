@@ -35,7 +35,8 @@ class ReminderFile {
   ReminderLines readLines() const;
   // Line `line` (1-15); 0 or the DOS error of a write the drive refused.
   int storeLine(int line, std::string_view text);
-  // True when all 16 records are blank (also for a file that did not open).
+  // True when the whole file is blanks: the 16 records and any beyond them
+  // (false for a file that did not open or could not be read).
   bool allBlank() const;
   void close() { file_.close(); }
 

@@ -6,6 +6,8 @@
 // then goes on as the comment of each says.
 #pragma once
 
+#include <string>
+
 #include "calendar/dorvane_state.h"
 
 namespace zelvoria {
@@ -35,10 +37,12 @@ void EditBottomLine(DorvaneState& state);
 // the loop goes to its poll step.
 void SwitchBottomLine(DorvaneState& state);
 
-// One pass of the alarm test; the loop calls it while alarms.count >= 1.
-void AlarmCheck(DorvaneState& state);
-// Rings every due alarm.
-void RingDueAlarms(DorvaneState& state);
+// One pass of the alarm test at the clock reading `time` ("HH:MM:SS"); the
+// loop calls it while alarms.count >= 1, with the reading it drew the clock
+// from, so that the clock never shows the minute before a ringing alarm.
+void AlarmCheck(DorvaneState& state, const std::string& time);
+// Rings every alarm due at `hh_mm`.
+void RingDueAlarms(DorvaneState& state, const std::string& hh_mm);
 // The Alarm button of the reminder screen for `day`.
 void AlarmEntry(DorvaneState& state, int day);
 

@@ -12,6 +12,19 @@ namespace zelvoria {
 
 class HostFileSystem;
 
+// The processor ratings a user may choose. The programs size their short
+// pauses as busy-loop counts looked up by the measured rating; at these
+// ratings a pause lasts about what it does at 33 MHz (within a factor of
+// two). Above 40 MHz the count tables jump, making pauses many times longer
+// (a spin of the slot machine took 16.8 s at 52 MHz against 0.95 s at 33);
+// below 17 MHz a fixed count runs over twice as long while the tables'
+// counts fall short.
+inline constexpr int kMinUserMhz = 17;
+inline constexpr int kMaxUserMhz = 40;
+inline constexpr const char* kUserMhzRange =
+    "expected a whole number 17-40 (at other ratings the programs' short pauses last far longer "
+    "or shorter than at 33 MHz)";
+
 struct MachineConfig {
   std::filesystem::path drive_c;                          // host folder that is drive C:
   std::string start_dir = "C:\\";                         // DOS start-up folder

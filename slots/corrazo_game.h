@@ -52,6 +52,9 @@ struct CorrazoGame {
   SlotValues values;
   HighScoreFile high_score_file;
   std::array<int, 3> stops{1, 1, 1};
+  // The buttons held now have ended a wait; they count again once they have
+  // been seen released, so a click acts once however long it is held.
+  bool mouse_press_used = false;
   SuitePictureReader suite_pictures;
 
   PlaneImage& picture(Picture p) { return pictures[static_cast<std::size_t>(p)]; }

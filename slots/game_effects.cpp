@@ -3,6 +3,8 @@
 #include <array>
 #include <span>
 
+#include "platform/timer_chip.h"
+
 namespace zelvoria {
 
 namespace {
@@ -22,6 +24,7 @@ constexpr std::array<Tone, 6> kSpeaker2 = {
     {{100, 0.795}, {110, 0.795}, {120, 0.795}, {130, 0.795}, {140, 0.795}, {338, 0.213}}};
 constexpr Tone kSpeaker3 = {38, 0.213};
 constexpr Tone kSpeaker4 = {1118, 0.213};
+constexpr double kTicksPerSecond = TimerChip::kInputHz / 65536.0;
 constexpr int kSpeaker4Repeats = 7;
 
 constexpr std::array<Note, 5> kFm1And4 = {
@@ -83,6 +86,13 @@ void GameEffect(Machine& machine, const SoundSettings& sound, int delay_count, i
   for (const Note& n : notes) FmNote(machine, n.freq_value, n.block_value);
   // Unlike the calendar's effects, no silence follows the last key-off.
   FmKeyOff(machine);
+}
+
+void SpinTick(Machine& machine, const SoundSettings& sound, int delay_count) {
+  GameEffect(machine, sound, delay_count, 3);
+  if (sound.SoundOff != 1 && sound.SpeakerDevice != 0) return;
+  machine.wait(kSpeaker3.ticks / kTicksPerSecond);
+  machine.busyWait(delay_count / 5);
 }
 
 }  // namespace zelvoria

@@ -12,4 +12,10 @@ namespace zelvoria {
 // and 4 on the speaker. Returns when the effect has finished.
 void GameEffect(Machine& machine, const SoundSettings& sound, int delay_count, int effect);
 
+// Effect 3 as the tick of one frame of the spin. The speaker's tick sets the
+// pace of the reels; silent or on the FM card, where the effect takes no
+// time, the frame waits as long as the speaker's tick would have lasted, so
+// that the reels are seen turning in every sound setting.
+void SpinTick(Machine& machine, const SoundSettings& sound, int delay_count);
+
 }  // namespace zelvoria

@@ -88,11 +88,16 @@ SlotCommand WaitKeyOrClick(CorrazoGame& game) {
   int x = 0;
   int y = 0;
   game.mouse.MouseRead(buttons, x, y);
+  if (buttons == 0) game.mouse_press_used = false;
   do {
     command.key = game.machine.inkey();
     game.mouse.MouseShow();
     game.mouse.MouseRead(buttons, x, y);
-    if (buttons >= 1) {
+    // A press acts once: the drawing is instant, so a button still held
+    // from the last command would otherwise end this wait at once.
+    if (buttons == 0) game.mouse_press_used = false;
+    if (buttons >= 1 && !game.mouse_press_used) {
+      game.mouse_press_used = true;
       command.x = x;
       command.y = y;
       return command;

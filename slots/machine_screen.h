@@ -22,8 +22,9 @@ struct SlotCommand {
 // SCORE title.
 void DrawMachineScreen(CorrazoGame& game);
 
-// Polls the keyboard and the mouse until a key is read or any button is
-// down; R (either case) also resets the mouse driver.
+// Polls the keyboard and the mouse until a key is read or a button is
+// pressed (one still held from the click that ended the last wait does not
+// count again); R (either case) also resets the mouse driver.
 SlotCommand WaitKeyOrClick(CorrazoGame& game);
 
 // The press animations of the three buttons.

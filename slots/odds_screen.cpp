@@ -5,6 +5,7 @@
 
 #include "platform/video/display.h"
 #include "slots/machine_screen.h"
+#include "slots/reels.h"
 #include "slots/totals.h"
 #include "toolkit/widgets.h"
 
@@ -62,7 +63,7 @@ void ShowOdds(CorrazoGame& game) {
   DrawOdds(game);
   const SlotCommand command = WaitKeyOrClick(game);
   game.mouse.MouseHide();
-  bool reset = false;
+  ResetResult reset = ResetResult::kNoFile;
   if (OnResetScore(command.x, command.y)) {
     BevelPanel(game.draw, kResetX1, kResetY1, kResetX2, kResetY2, 10, 8, 2);
     game.machine.busyWait(game.DelayCount);
@@ -70,10 +71,12 @@ void ShowOdds(CorrazoGame& game) {
     reset = ResetHighScore(game);
   }
   display.copyPage(1, 0);
-  if (reset) {
+  if (reset != ResetResult::kNoFile) {
     game.draw.TextAtCell("$     ", 3, 59, 15, 2);
     game.draw.TextAtCell(Dollars(game.values.HighScore), 3, 59, 15, 2);
   }
+  // Our own text, on the message line until the next spin clears it.
+  if (reset == ResetResult::kRefused) ShowMessage(game, "Reset Failed! ");
 }
 
 }  // namespace zelvoria

@@ -37,7 +37,7 @@ void Turn(CorrazoGame& game, int first) {
         game.draw.PanelBox(area.x1, area.y1, area.x2, area.y2, 5, 5, 0, 0);
       }
       for (int w = first; w < kWindowCount; ++w) PutSymbol(game, w, symbol);
-      game.effect(3);
+      SpinTick(game.machine, game.sound, game.DelayCount);
     }
   }
 }

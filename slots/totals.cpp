@@ -7,6 +7,9 @@ namespace zelvoria {
 namespace {
 
 constexpr int kFarewellSeconds = 5;
+// Our own text: the game had no message for a high score it could not keep.
+constexpr const char* kScoreNotSaved = "But your score could not be saved!";
+constexpr int kScoreNotSavedX = 310 - 34 * 8 / 2;  // centred in the panel
 
 void Panel(CorrazoGame& game, int x1, int y1, int x2, int y2, int fill, int line) {
   FramedWell(game.draw, x1, y1, x2, y2, fill, line, 0, 0, WellOutline::kBlack);
@@ -42,15 +45,20 @@ bool SaveHighScore(CorrazoGame& game) {
   return game.high_score_file.writeRecord(HighScoreRecord(game.values.GrandTotal));
 }
 
-bool ResetHighScore(CorrazoGame& game) {
+ResetResult ResetHighScore(CorrazoGame& game) {
   int exists = 0;
   game.files.FileExists(kHighScoreResetName, exists);
-  if (exists == 0) return false;
+  if (exists == 0) return ResetResult::kNoFile;
   HighScoreFile& file = game.high_score_file;
   file.recreate();
-  file.writeRecord(" 25");
-  game.values.HighScore = kFirstHighScore;
-  return true;
+  if (file.writeRecord(" 25")) {
+    game.values.HighScore = kFirstHighScore;
+    return ResetResult::kReset;
+  }
+  // A read-only file or a refusing drive: the score shown is the one the
+  // next start will read, not the 25 that was not kept.
+  ReadHighScore(game);
+  return ResetResult::kRefused;
 }
 
 void Farewell(CorrazoGame& game) {
@@ -68,8 +76,9 @@ void Farewell(CorrazoGame& game) {
     game.effect(2);
     game.effect(1);
     draw.TextAt("CONGRATULATIONS! You are the new TOP Winner!", 135, 159, 15, 5);
+    // Saved before the pause, so that a refusal is told in the same panel.
+    if (!SaveHighScore(game)) draw.TextAt(kScoreNotSaved, kScoreNotSavedX, 182, 14, 5);
     game.machine.sleepSeconds(kFarewellSeconds);
-    SaveHighScore(game);
   }
   if (v.GrandTotal < kStartingTotal) {
     Panel(game, 165, 130, 455, 180, 5, 0);

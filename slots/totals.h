@@ -21,12 +21,18 @@ void ReadHighScore(CorrazoGame& game);
 // Writes GrandTotal as record 1; false when the drive refused it, which
 // leaves the old file whole.
 bool SaveHighScore(CorrazoGame& game);
+enum class ResetResult {
+  kNoFile,   // HiScore.Kvt is missing: nothing was done
+  kReset,    // the file holds 25 and so does HighScore
+  kRefused,  // the drive refused the new record; HighScore is what the file holds
+};
 // The Reset Score action: when HiScore.Kvt exists, it is made anew holding
-// 25 and HighScore becomes 25. True when the reset happened.
-bool ResetHighScore(CorrazoGame& game);
+// 25 and HighScore becomes 25.
+ResetResult ResetHighScore(CorrazoGame& game);
 
 // The end-of-play messages for the final GrandTotal, each held 5 seconds;
-// a new top winner's total is saved.
+// a new top winner's total is saved, and a save the drive refused is said
+// in the congratulation's panel.
 void Farewell(CorrazoGame& game);
 
 }  // namespace zelvoria

@@ -11,6 +11,8 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "platform/machine_config.h"
+
 namespace zelvoria {
 namespace fs = std::filesystem;
 
@@ -105,7 +107,12 @@ int handleValue(void* user, const char* section_text, const char* key_text,
   } else if (section == "sound" && key == "mute") {
     truth(parse, key, value, s.mute);
   } else if (section == "machine" && key == "mhz") {
-    number(parse, key, value, kMinMhz, kMaxMhz, [&](int n) { s.mhz = n; });
+    // The range says why: the pauses are only right within it.
+    if (const auto n = settingNumber(value, kMinUserMhz, kMaxUserMhz)) {
+      s.mhz = *n;
+    } else {
+      parse.problem(key + " = " + value + ": " + kUserMhzRange);
+    }
   } else {
     parse.problem("[" + std::string(section_text) + "] " + key_text + ": no such setting");
   }
@@ -203,7 +210,7 @@ std::string formatPortSettings(const PortSettings& s) {
       << "volume = " << s.volume << "\n"
       << "mute = " << (s.mute ? "yes" : "no") << "\n"
       << "\n[machine]\n"
-      << "# processor rating the programs measure, 1-1000 MHz\n"
+      << "# processor rating the programs measure, 17-40 MHz\n"
       << "mhz = " << s.mhz << "\n";
   return out.str();
 }

@@ -11,7 +11,7 @@
 //   volume = 100       (0-100)
 //   mute = no
 //   [machine]
-//   mhz = 33           (processor rating the programs measure, 1-1000)
+//   mhz = 33           (processor rating the programs measure, 17-40)
 #pragma once
 
 #include <filesystem>
@@ -73,7 +73,5 @@ inline constexpr int kMinWindowSide = 320;
 inline constexpr int kMaxWindowSide = 16384;
 inline constexpr int kMaxWindowPlace = 65535;
 inline constexpr int kMaxVolume = 100;
-inline constexpr int kMinMhz = 1;
-inline constexpr int kMaxMhz = 1000;
 
 }  // namespace zelvoria

@@ -151,7 +151,7 @@ bool takeMachineOption(const std::string& option, ArgumentReader& reader, Machin
   } else if (option == "--mhz") {
     const std::string& value = reader.valueOf(option, "a number");
     const auto mhz = wholeNumber(value);
-    if (!mhz || *mhz < 1 || *mhz > 1000) bad(option, value, "expected a whole number 1-1000");
+    if (!mhz || *mhz < kMinUserMhz || *mhz > kMaxUserMhz) bad(option, value, kUserMhzRange);
     machine.mhz = *mhz;
   } else if (option == "--no-mouse") {
     machine.mouse = false;
@@ -274,7 +274,7 @@ std::string runUsage() {
          "  --cwd DOSPATH       start-up folder (default: C:\\)\n"
          "  --date MM-DD-YYYY   start date (default: today)\n"
          "  --time HH:MM:SS     start time (default: now)\n"
-         "  --mhz N             processor rating (default: 33)\n"
+         "  --mhz N             processor rating, 17-40 (default: 33)\n"
          "  --no-mouse          no mouse driver\n"
          "  --script FILE       scripted input, one command a line\n"
          "  --sound-log FILE    log of the sounds played\n"
@@ -294,7 +294,7 @@ std::string launchUsage() {
          "corrazo or kivetra.\n"
          "  --c DIR             folder that is drive C: (default: see below)\n"
          "  --cwd DOSPATH       start-up folder (default: C:\\)\n"
-         "  --mhz N             processor rating (default: 33)\n"
+         "  --mhz N             processor rating, 17-40 (default: 33)\n"
          "  --no-mouse          no mouse driver\n"
          "  --help              this text\n";
 }

@@ -43,7 +43,7 @@ TEST(RunOptions, DefaultsComeFromTheHost) {
 TEST(RunOptions, EveryOption) {
   const RunOptions options = run({"--c",     "drive",       "--cwd",      "c:\\games\\stack.1\\",
                                   "--date",  "02-29-1996",  "--time",     "23:59:58",
-                                  "--mhz",   "8",           "--no-mouse", "--script",
+                                  "--mhz",   "17",          "--no-mouse", "--script",
                                   "in.txt",  "--sound-log", "sound.log",  "--wav",
                                   "out.wav", "--shot",      "END.PNG",    "--limit",
                                   "12.5",    "KIVETRA"});
@@ -54,7 +54,7 @@ TEST(RunOptions, EveryOption) {
   EXPECT_EQ(options.machine.start_day, 29);
   EXPECT_EQ(options.machine.start_year, 1996);
   EXPECT_EQ(options.machine.start_seconds, 23 * 3600 + 59 * 60 + 58);
-  EXPECT_EQ(options.machine.mhz, 8);
+  EXPECT_EQ(options.machine.mhz, 17);
   EXPECT_FALSE(options.machine.mouse);
   EXPECT_EQ(options.script, fs::path("in.txt"));
   EXPECT_EQ(options.sound_log, fs::path("sound.log"));
@@ -120,11 +120,13 @@ TEST(RunOptions, BadCommandLinesAreRefusedWithTheBadWord) {
       {{"stackrum", "--time", "1:00:00"}, "HH:MM:SS"},
       {{"stackrum", "--time", "12:00"}, "HH:MM:SS"},
       {{"stackrum", "--time", "+1:00:00"}, "HH:MM:SS"},
-      {{"stackrum", "--mhz", "0"}, "whole number 1-1000"},
-      {{"stackrum", "--mhz", "1001"}, "whole number 1-1000"},
-      {{"stackrum", "--mhz", "-5"}, "whole number 1-1000"},
-      {{"stackrum", "--mhz", "33.5"}, "whole number 1-1000"},
-      {{"stackrum", "--mhz", "99999999999"}, "whole number 1-1000"},
+      {{"stackrum", "--mhz", "0"}, "whole number 17-40"},
+      {{"stackrum", "--mhz", "16"}, "whole number 17-40 (at other ratings the programs' short"},
+      {{"stackrum", "--mhz", "41"}, "whole number 17-40 (at other ratings the programs' short"},
+      {{"stackrum", "--mhz", "1001"}, "whole number 17-40"},
+      {{"stackrum", "--mhz", "-5"}, "whole number 17-40"},
+      {{"stackrum", "--mhz", "33.5"}, "whole number 17-40"},
+      {{"stackrum", "--mhz", "99999999999"}, "whole number 17-40"},
       {{"stackrum", "--limit", "0"}, "above 0"},
       {{"stackrum", "--limit", "-1"}, "above 0"},
       {{"stackrum", "--limit", "ten"}, "above 0"},

@@ -67,6 +67,35 @@ TEST(AlarmScreensTest, ThePanelWaitsThirtySecondsAndAnAlarmLeftAloneRingsAgain) 
   EXPECT_EQ(again.drive().bytes("AlrmRemd.KVT"), one);
 }
 
+TEST(AlarmScreensTest, TheClockUnderARingingAlarmShowsItsMinute) {
+  // The clock column, right of the message panel, as "10:31" draws it.
+  auto clock = [](DorvaneRun& run) {
+    std::vector<int> pixels;
+    for (int y = 296; y <= 335; ++y) {
+      for (int x = 527; x <= 589; ++x) pixels.push_back(run.Pixel(x, y));
+    }
+    return pixels;
+  };
+  DorvaneSetup plain = StoppedAt(1.0, At(10, 31, Script("")));
+  plain.seconds += 5;
+  DorvaneRun shown(plain);
+  shown.Run();
+  const std::vector<int> ten_thirty_one = clock(shown);
+
+  const std::string alarm = Alarm("10:31", "02-14-1994", "standup");
+  // Start seconds put the minute's turn at every phase of the loop's pass.
+  for (int start = 0; start < 10; ++start) {
+    DorvaneSetup setup = StoppedAt(
+        12.0, At(10, 30, Script("", [&](TestDrive& drive) { drive.put("AlrmRemd.KVT", alarm); })));
+    setup.seconds += 50 + start + start / 10.0;
+    DorvaneRun run(setup);
+    run.Run();
+    ASSERT_EQ(run.host().attentionRequests(), 1) << start;
+    EXPECT_EQ(TextMismatch(run, "Alarm!  10:31", 262, 214, 15, 4, 14), "") << start;
+    EXPECT_EQ(clock(run), ten_thirty_one) << "start 10:30:" << 50 + start;
+  }
+}
+
 // The Alarm button of the reminder screen of today, the 14th.
 const std::string kAlarmEntry = "wait 1\nkey enter\nwait 0.5\nkey alt+a\nwait 0.3\n";
 

@@ -95,6 +95,30 @@ TEST(ReminderScreenTest, ADayLeftWithAllLinesBlankKeepsNoFile) {
   EXPECT_FALSE(HasReminderFile(run));
 }
 
+TEST(ReminderScreenTest, EscKeepsAFileWithTextBeyondTheShownLines) {
+  // Lines 1-15 and record 16 blank; the bytes after them decide.
+  const std::string blank16 = ReminderBytes({});
+  struct Case {
+    const char* what;
+    std::string bytes;
+    bool kept;
+  };
+  const Case cases[] = {
+      {"text in record 20", blank16 + std::string(3 * 67, ' ') + Line("dentist"), true},
+      {"text in a last record cut short", blank16 + "dentist", true},
+      {"blanks beyond record 16", blank16 + std::string(4 * 67 + 10, ' '), false},
+  };
+  for (const Case& c : cases) {
+    DorvaneRun run(Script(std::string(kOpenToday) + "key esc\nwait 1\n",
+                          [&](TestDrive& drive) { drive.put("CALENDAR/RMR02141.994", c.bytes); }));
+    run.Run();
+    EXPECT_EQ(HasReminderFile(run), c.kept) << c.what;
+    if (c.kept) {
+      EXPECT_EQ(run.drive().bytes("CALENDAR/RMR02141.994"), c.bytes) << c.what;
+    }
+  }
+}
+
 TEST(ReminderScreenTest, ClearingTheLastLineDeletesTheFile) {
   DorvaneRun run(
       Script(std::string(kOpenToday) + "key ctrl+y\nkey esc\nwait 1\n",

@@ -9,6 +9,7 @@
 #include "calendar/calendar_startup.h"
 #include "tests/calendar/dorvane_run.h"
 #include "tests/calendar/screen_text.h"
+#include "tests/platform/rated_machine.h"
 
 namespace zelvoria {
 namespace {
@@ -33,6 +34,20 @@ TEST(DelayCount, TheMachinesRatingIsMeasured) {
     DorvaneRun run(setup);
     run.Start();
     EXPECT_EQ(run.state().DelayCount, c.second) << c.first << " MHz";
+  }
+}
+
+TEST(DelayCount, AtEveryRatingAUserMayChooseAPauseLastsAboutAsLongAsAt33MHz) {
+  // The press of a button (DelayCount) and the field editor's (a quarter).
+  testing::RatedMachine at_33(33);
+  for (int mhz = kMinUserMhz; mhz <= kMaxUserMhz; ++mhz) {
+    testing::RatedMachine rated(mhz);
+    for (const int divisor : {1, 4}) {
+      const double usual = at_33.busyWaitSeconds(DelayCountForMhz(33) / divisor);
+      const double pause = rated.busyWaitSeconds(DelayCountForMhz(mhz) / divisor);
+      EXPECT_GE(pause, usual / 2) << mhz << " MHz, DelayCount / " << divisor;
+      EXPECT_LE(pause, usual * 2) << mhz << " MHz, DelayCount / " << divisor;
+    }
   }
 }
 

@@ -71,28 +71,28 @@ TEST_F(DesktopRunTest, WithoutAHomeOnlyDashCWorks) {
 }
 
 TEST_F(DesktopRunTest, PortableModeKeepsEverythingBesideTheExecutable) {
-  writeText(exe_ / "zelvoria.ini", "[machine]\nmhz = 8\n");
+  writeText(exe_ / "zelvoria.ini", "[machine]\nmhz = 20\n");
   const DesktopRun run = prepare({"stackrum"});
   EXPECT_EQ(run.options.machine.drive_c, exe_ / "C");
   EXPECT_TRUE(fs::is_directory(exe_ / "C"));
-  EXPECT_EQ(run.options.machine.mhz, 8);
+  EXPECT_EQ(run.options.machine.mhz, 20);
   EXPECT_FALSE(fs::exists(home_ / ".local"));
 }
 
 TEST_F(DesktopRunTest, TheCommandLineWinsOverTheFile) {
-  writeText(settingsFile(), "[window]\nwidth = 800\nheight = 600\n[machine]\nmhz = 8\n");
+  writeText(settingsFile(), "[window]\nwidth = 800\nheight = 600\n[machine]\nmhz = 20\n");
   const DesktopRun from_file = prepare({"stackrum"});
   EXPECT_EQ(from_file.settings.width, 800);
-  EXPECT_EQ(from_file.options.machine.mhz, 8);
-  const DesktopRun given = prepare({"stackrum", "--size", "1024x768", "--mhz", "12", "--mute"});
+  EXPECT_EQ(from_file.options.machine.mhz, 20);
+  const DesktopRun given = prepare({"stackrum", "--size", "1024x768", "--mhz", "25", "--mute"});
   EXPECT_EQ(given.settings.width, 1024);
   EXPECT_EQ(given.settings.height, 768);
   EXPECT_TRUE(given.settings.mute);
-  EXPECT_EQ(given.options.machine.mhz, 12);
+  EXPECT_EQ(given.options.machine.mhz, 25);
   // What is kept afterwards is the file's, with only the window and sound as left.
   EXPECT_EQ(given.file_settings.width, 800);
   const PortSettings kept = settingsToKeep(given, 10, 20, 1024, 768, false, false);
-  EXPECT_EQ(kept.mhz, 8);
+  EXPECT_EQ(kept.mhz, 20);
   EXPECT_EQ(kept.width, 1024);
   EXPECT_EQ(kept.x, 10);
 }

@@ -31,7 +31,7 @@ TEST(PortSettings, WhatIsWrittenReadsBackTheSame) {
   placed.scaling = Scaling::kInteger;
   placed.volume = 0;
   placed.mute = true;
-  placed.mhz = 4;
+  placed.mhz = 17;
   const fs::path file = scratchFolder() / "new/folder/zelvoria.ini";
   for (const PortSettings& settings : {placed, PortSettings{}}) {
     writePortSettings(file, settings);
@@ -73,6 +73,9 @@ TEST(PortSettings, ADamagedFileGivesItsProblemsAndTheDefaults) {
       {"[sound]\nmute = perhaps\n", "mute = perhaps: expected yes or no"},
       {"[window]\nscaling = blurry\n", "scaling = blurry: expected sharp or integer"},
       {"[machine]\nmhz = 0\n", "mhz = 0"},
+      // Outside 17-40 the programs' pauses are wrong; the problem says so.
+      {"[machine]\nmhz = 16\n", "mhz = 16: expected a whole number 17-40 (at other ratings"},
+      {"[machine]\nmhz = 41\n", "mhz = 41: expected a whole number 17-40 (at other ratings"},
       {"[machine]\nmhz = 99999999999999999999\n", "mhz = 99999999999999999999"},
       {"[window]\ncolour = blue\n", "[window] colour: no such setting"},
       {"width = 800\n", "[] width: no such setting"},

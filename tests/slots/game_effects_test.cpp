@@ -4,6 +4,8 @@
 
 #include "slots/game_effects.h"
 #include "slots/reels.h"
+#include "slots/start_and_end.h"
+#include "tests/platform/recording_host.h"
 #include "tests/slots/slots_harness.h"
 #include "toolkit/sound_effects.h"
 
@@ -103,25 +105,50 @@ TEST(GameEffect, FmNotesFollowAKeyOffAndASilenceButNoSilenceEndsThem) {
       run.sounds);
 }
 
-TEST(SpinPace, OnTheSpeakerTheTicksSetTheLengthOfASpin) {
-  // A losing spin (plum, bar, bar): 60 frames of effect 3, then effects 3
-  // and 1 for the loss.
-  const double tick = 0.213 / 18.2;
-  auto spin_seconds = [](bool speaker) {
-    SlotRun run;
-    if (speaker) run.drive().put("ALARMS.KVT", "   0   1");
-    CorrazoGame& game = run.game();
-    game.sound.SpeakerDevice = speaker ? 1 : 0;
-    run.graphics();
-    const double start = run.host().now();
-    SpinToStops(game, {2, 1, 2});
-    return run.host().now() - start;
-  };
-  const double silent = spin_seconds(false);
-  const double spoken = spin_seconds(true);
-  EXPECT_LT(silent, 0.05);
-  EXPECT_GE(spoken, 61 * tick);
-  EXPECT_LT(spoken, 61 * tick + 1.0);
+// A losing spin (plum, bar, bar) on a started machine whose host keeps
+// every picture it is shown: 60 frames of the tick, then the loss.
+struct PacedSpin {
+  double seconds = 0;
+  std::size_t pictures = 0;
+};
+
+PacedSpin SpinWith(const SoundSettings& sound) {
+  testing::TestDrive drive;
+  HeadlessSettings settings;
+  settings.limit_seconds = 3600;
+  testing::RecordingHost host(settings);
+  MachineConfig config;
+  config.drive_c = drive.root();
+  Machine machine(host, config);
+  CorrazoGame game(machine, testing::BuiltPictures());
+  SlotStartUp(game);
+  game.sound = sound;
+  host.keep_frames = true;
+  const double start = host.now();
+  SpinToStops(game, {2, 1, 2});
+  machine.refresh();
+  return {host.now() - start, host.frames.size()};
+}
+
+TEST(SpinPace, TheReelsTurnAtTheSpeakersPaceInEverySoundSetting) {
+  const double tick = 0.213 / 18.2065 + 320 / 5 * 2000 / 33e6;  // tone and busy loop
+  SoundSettings speaker;
+  speaker.SpeakerDevice = 1;
+  SoundSettings fm;
+  fm.FmDevice = 1;
+  SoundSettings off;
+  off.SoundOff = 1;
+  off.SpeakerDevice = 1;
+  const std::pair<const char*, SoundSettings> cases[] = {
+      {"speaker", speaker}, {"FM card", fm}, {"no device", SoundSettings{}}, {"sound off", off}};
+  for (const auto& [what, sound] : cases) {
+    const PacedSpin spin = SpinWith(sound);
+    // Every frame is shown, and the spin lasts its 60 ticks (the speaker's
+    // loss adds one tick and a chirp).
+    EXPECT_GE(spin.pictures, 60u) << what;
+    EXPECT_GE(spin.seconds, 60 * tick - 1e-6) << what;
+    EXPECT_LT(spin.seconds, 62 * tick) << what;
+  }
 }
 
 }  // namespace

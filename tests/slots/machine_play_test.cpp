@@ -4,11 +4,13 @@
 
 #include <algorithm>
 
+#include "platform/random.h"
 #include "slots/machine_screen.h"
 #include "slots/odds_screen.h"
 #include "slots/reels.h"
 #include "slots/start_and_end.h"
 #include "slots/totals.h"
+#include "tests/platform/rated_machine.h"
 #include "tests/slots/pcx_fixture.h"
 #include "tests/slots/slots_harness.h"
 
@@ -86,6 +88,26 @@ TEST(StartUp, DelayCountFromTheProcessorRating) {
                                        {35, 320},   {36, 650},   {40, 650}, {41, 5250}, {51, 5250},
                                        {52, 32767}, {100, 32767}};
   for (const auto& [mhz, count] : cases) EXPECT_EQ(DelayCountFor(mhz), count) << mhz;
+}
+
+TEST(StartUp, AtEveryRatingAUserMayChooseAPauseLastsAboutAsLongAsAt33MHz) {
+  // The presses (DelayCount), the spin's tick (a fifth), the closing
+  // animation's steps (a 35th, a quarter, a third) and the Exit press's
+  // fixed 250 steps.
+  struct Pause {
+    int divisor;  // 0: the fixed count
+    long steps(int mhz) const { return divisor == 0 ? 250 : DelayCountFor(mhz) / divisor; }
+  };
+  testing::RatedMachine at_33(33);
+  for (int mhz = kMinUserMhz; mhz <= kMaxUserMhz; ++mhz) {
+    testing::RatedMachine rated(mhz);
+    for (const Pause p : {Pause{1}, Pause{5}, Pause{35}, Pause{4}, Pause{3}, Pause{0}}) {
+      const double usual = at_33.busyWaitSeconds(p.steps(33));
+      const double pause = rated.busyWaitSeconds(p.steps(mhz));
+      EXPECT_GE(pause, usual / 2) << mhz << " MHz, divisor " << p.divisor;
+      EXPECT_LE(pause, usual * 2) << mhz << " MHz, divisor " << p.divisor;
+    }
+  }
 }
 
 TEST(StartUp, SecondsOfTheTimeOfDaySeedTheSpins) {
@@ -201,20 +223,54 @@ TEST(OddsScreen, RestoresTheMachineScreenExactlyWithTheMessageOfTheSpin) {
   EXPECT_EQ(odds[static_cast<std::size_t>(100 * 640 + 100)], 5);  // the odds panel
 }
 
-TEST(OddsScreen, AHeldButtonLeavesTheOddsScreenAtOnce) {
-  SlotRun run(SlotOptions{"move 450 160\npress\nwait 30\n"});
-  CorrazoGame& game = run.game();
-  ASSERT_FALSE(run.run([&] { SlotStartUp(game); }).has_value());
-  const std::vector<uint8_t> machine = run.screen(0);
-  std::optional<StopReason> stop = run.run([&] {
-    const SlotCommand first = WaitKeyOrClick(game);
-    EXPECT_TRUE(OnOdds(first.x, first.y));
-    const double opened = run.host().now();
-    ShowOdds(game);  // returns without waiting: the button is still down
-    EXPECT_LT(run.host().now() - opened, 1.0);
-  });
-  EXPECT_FALSE(stop.has_value());
-  EXPECT_EQ(run.screen(0), machine);
+TEST(OddsScreen, AHeldOrClickedOddsButtonKeepsItOpenUntilTheNextPress) {
+  // The odds screen is open while page 0 differs from the machine screen
+  // saved on page 1.
+  const std::string hold = "move 450 160\npress\nwait 1\nrelease\nwait 1\n";
+  const Play held(hold);
+  ASSERT_EQ(held.stop, StopReason::kScriptDone);
+  EXPECT_NE(held.run->screen(0), held.run->screen(1));
+  EXPECT_EQ(held.run->pixel(186, 40), 14);  // the yellow title
+  const Play closed(hold + "click 300 300\nwait 1\n");
+  EXPECT_EQ(closed.run->screen(0), closed.run->screen(1));
+  // So Reset Score is reached with the mouse alone: two ordinary clicks.
+  const Play reset("click 450 160\nwait 1\nclick 418 190\nwait 1\n",
+                   [](testing::TestDrive& d) { d.put("HISCORE.KVT", "40    "); });
+  EXPECT_EQ(reset.game().values.HighScore, 25);
+  EXPECT_EQ(reset.run->drive().bytes("HISCORE.KVT"), " 25   ");
+}
+
+// The message line, row 17 from column 48: white where a message is.
+bool MessageShown(SlotRun& run) {
+  const auto line = run.area(376, 224, 487, 237);
+  return std::any_of(line.begin(), line.end(), [](uint8_t c) { return c == 15; });
+}
+
+TEST(OddsScreen, AResetTheDriveRefusesKeepsTheStoredScoreAndSaysSo) {
+  struct Case {
+    const char* what;
+    bool read_only;
+    int shown;
+    const char* stored_after;
+  };
+  for (const Case c :
+       {Case{"writable", false, 25, " 25   "}, Case{"read-only", true, 40, "40    "}}) {
+    SCOPED_TRACE(c.what);
+    const Play play("key o\nwait 1\nclick 418 190\nwait 1\n", [&](testing::TestDrive& d) {
+      d.put("HISCORE.KVT", "40    ");
+      if (c.read_only) d.makeReadOnly("HISCORE.KVT");
+    });
+    ASSERT_EQ(play.stop, StopReason::kScriptDone);
+    EXPECT_EQ(play.game().values.HighScore, c.shown);
+    EXPECT_EQ(play.run->drive().bytes("HISCORE.KVT"), c.stored_after);
+    EXPECT_EQ(MessageShown(*play.run), c.read_only);  // "Reset Failed!"
+    // The line shows what the next start reads.
+    SlotRun next;
+    next.drive().put("HISCORE.KVT", c.stored_after);
+    CorrazoGame& game = next.game();
+    next.run([&] { SlotStartUp(game); });
+    EXPECT_EQ(game.values.HighScore, c.shown);
+  }
 }
 
 TEST(OddsScreen, ResetScoreRewritesTheFileAndTheHighScoreLine) {
@@ -309,6 +365,82 @@ TEST(Farewell, MessagesAndTheSavedHighScore) {
     }
     game.high_score_file.close();
     EXPECT_EQ(run.drive().bytes("HISCORE.KVT"), c.stored_after);
+  }
+}
+
+TEST(Farewell, ANewTopScoreTheDriveRefusesIsToldInTheCongratulation) {
+  struct Case {
+    const char* what;
+    std::function<void(testing::TestDrive&)> prepare;
+    bool saved;
+  };
+  const Case cases[] = {
+      {"writable", [](testing::TestDrive& d) { d.put("HISCORE.KVT", "10    "); }, true},
+      {"read-only",
+       [](testing::TestDrive& d) {
+         d.put("HISCORE.KVT", "10    ");
+         d.makeReadOnly("HISCORE.KVT");
+       },
+       false},
+      {"a folder of that name", [](testing::TestDrive& d) { d.folder("HISCORE.KVT"); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SlotRun run;
+    c.prepare(run.drive());
+    CorrazoGame& game = run.game();
+    ASSERT_FALSE(run.run([&] { SlotStartUp(game); }).has_value());
+    // A top winner below 25: messages 2 and 3, whose panel leaves the lower
+    // part of message 2's panel in view.
+    game.values.HighScore = 10;
+    game.values.GrandTotal = 20;
+    ASSERT_FALSE(run.run([&] { Farewell(game); }).has_value());
+    const auto notice = run.area(174, 182, 446, 195);
+    EXPECT_EQ(std::any_of(notice.begin(), notice.end(), [](uint8_t p) { return p == 14; }),
+              !c.saved);
+    game.high_score_file.close();
+    const bool is_file = std::filesystem::is_regular_file(run.drive().root() / "HISCORE.KVT");
+    EXPECT_EQ(is_file && run.drive().bytes("HISCORE.KVT") == "20    ", c.saved);
+  }
+}
+
+// How many spins a run drew: each spin takes four random numbers, so the
+// next number of the run is the one a fresh start draws after 4 x spins.
+int SpinsDrawn(const Play& play, const SlotOptions& options) {
+  const double next = play.game().machine.random().next();
+  SlotRun fresh(options);
+  CorrazoGame& game = fresh.game();
+  fresh.run([&] { SlotStartUp(game); });
+  for (int spins = 0; spins < 50; ++spins) {
+    if (game.machine.random().next() == next) return spins;
+    for (int i = 0; i < 3; ++i) game.machine.random().next();
+  }
+  return -1;
+}
+
+TEST(CommandLoop, OneClickOnSpinSpinsOnceHoweverLongItIsHeld) {
+  struct Case {
+    const char* what;
+    const char* alarms;  // nullptr: no Alarms.kvt, so silent
+    const char* script;
+  };
+  const Case cases[] = {
+      {"silent, 50 ms", nullptr, "click 450 80\nwait 3\n"},
+      {"silent, 100 ms", nullptr, "move 450 80\npress\nwait 0.1\nrelease\nwait 3\n"},
+      {"silent, held 3 s", nullptr, "move 450 80\npress\nwait 3\nrelease\nwait 3\n"},
+      {"FM card, 50 ms", "   1   0", "click 450 80\nwait 3\n"},
+      {"speaker, held 3 s", kSpeaker, "move 450 80\npress\nwait 3\nrelease\nwait 3\n"},
+  };
+  for (const Case& c : cases) {
+    SlotOptions options;
+    const Play play(
+        c.script,
+        [&](testing::TestDrive& d) {
+          if (c.alarms != nullptr) d.put("ALARMS.KVT", c.alarms);
+        },
+        options);
+    ASSERT_EQ(play.stop, StopReason::kScriptDone) << c.what;
+    EXPECT_EQ(SpinsDrawn(play, options), 1) << c.what;
   }
 }
 
