@@ -146,10 +146,6 @@ void RunCase(const Case& c) {
   std::thread user([&] {
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     if (c.start) c.start();
-    WaitStill(host);
-    const long waits_before = host.waits;
-    share = ShareOver(3);
-    calls = static_cast<double>(host.waits - waits_before) / 3.0;
     for (int i = 0; i < kPresses; ++i) {
       WaitStill(host);
       const int before = host.presents;
@@ -167,6 +163,12 @@ void RunCase(const Case& c) {
         c.close();
       }
     }
+    // The program is in its loop now, answered everything and waits.
+    WaitStill(host);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    const long waits_before = host.waits;
+    share = ShareOver(3);
+    calls = static_cast<double>(host.waits - waits_before) / 3.0;
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     SDL_PushEvent(&quit);
