@@ -99,6 +99,15 @@ void Arrow(int i, SDL_Scancode a, SDL_Keycode a_sym, SDL_Scancode b, SDL_Keycode
   }
 }
 
+// The switcher's drive: three candidates, and the sound off when `quiet`
+// (the drive is kept between runs, so the setting is made either way).
+void KivetraDrive(const std::filesystem::path& drive, bool quiet) {
+  for (const char* name : {"AUTOEXEC.BAT", "AUTOEXEC.BA1", "AUTOEXEC.001"}) {
+    std::ofstream(drive / name) << "REM\r\n";
+  }
+  std::ofstream(drive / "SOUNDNF.KVT") << (quiet ? "1" : "0");
+}
+
 // Waits until no present came for kStill, or for at most 3 s.
 void WaitStill(const WatchingHost& host) {
   const auto give_up = Clock::now() + std::chrono::seconds(3);
@@ -205,23 +214,13 @@ int main(int argc, char** argv) {
        [](int i) { Arrow(i, SDL_SCANCODE_RIGHT, SDLK_RIGHT, SDL_SCANCODE_LEFT, SDLK_LEFT); },
        nullptr},
       {"Kivetra Down", "kivetra",
-       [](const std::filesystem::path& drive) {
-         for (const char* name : {"AUTOEXEC.BAT", "AUTOEXEC.BA1", "AUTOEXEC.001"}) {
-           std::ofstream(drive / name) << "REM\r\n";
-         }
-       },
+       [](const std::filesystem::path& drive) { KivetraDrive(drive, false); },
        [] { PushText("a"); },
        [](int i) { Arrow(i, SDL_SCANCODE_DOWN, SDLK_DOWN, SDL_SCANCODE_UP, SDLK_UP); }, nullptr},
       // Its Down plays effect 3 before the bar moves; without sound the bar
       // moves at once.
       {"Kivetra Down, quiet", "kivetra",
-       [](const std::filesystem::path& drive) {
-         for (const char* name : {"AUTOEXEC.BAT", "AUTOEXEC.BA1", "AUTOEXEC.001"}) {
-           std::ofstream(drive / name) << "REM\r\n";
-         }
-         std::ofstream(drive / "SOUNDNF.KVT") << "1";
-       },
-       [] { PushText("a"); },
+       [](const std::filesystem::path& drive) { KivetraDrive(drive, true); }, [] { PushText("a"); },
        [](int i) { Arrow(i, SDL_SCANCODE_DOWN, SDLK_DOWN, SDL_SCANCODE_UP, SDLK_UP); }, nullptr},
       {"start menu Down", "shell", nullptr, nullptr,
        [](int i) { Arrow(i, SDL_SCANCODE_DOWN, SDLK_DOWN, SDL_SCANCODE_UP, SDLK_UP); }, nullptr},
