@@ -21,8 +21,12 @@ struct Attention {
 
 // Why the program is idle at a call of Host::idle.
 enum class IdleReason {
-  kInputPoll,  // a keyboard or mouse poll found nothing new
-  kClockRead,  // the program read the clock
+  kInputPoll,    // a keyboard or mouse poll found nothing new, and the program
+                 // has taken every input it was given
+  kInputUnread,  // a poll found nothing new, but input the program was given
+                 // is still unread (a key in the type-ahead buffer, a
+                 // pointer change it has not read): no more should come yet
+  kClockRead,    // the program read the clock
 };
 
 class Host {
@@ -48,6 +52,13 @@ class Host {
   // passes by `seconds`.
   virtual void sleep(double seconds) = 0;
 
+  // The machine works without waiting (a directory search step, a batch
+  // line), which takes `seconds` on the real machine. A host with its own
+  // clock lets that much machine time pass; a real-time host, whose clock
+  // runs on by itself, need only look at its events now and then, so that a
+  // close request is seen however long the work goes on.
+  virtual void work(double /*seconds*/) {}
+
   // Where the host pulls its sound from; nullptr detaches.
   virtual void setAudioSource(AudioSource* source) = 0;
 
@@ -68,7 +79,7 @@ class Host {
   virtual void setClipboardText(std::string_view /*utf8*/) {}
 
   // True once the user closed the window or the run must stop; the machine
-  // then ends the program at its next idle or sleep.
+  // then ends the program at its next idle, sleep or work.
   virtual bool stopRequested() const = 0;
 };
 

@@ -32,6 +32,15 @@ constexpr double kBusyLoopCyclesPerStep = 2000.0;
 // Cycles of one AAM instruction by processor class 1-5.
 constexpr int kAamCycles[6] = {0, 83, 83, 16, 17, 15};
 constexpr double kFmAccessSeconds = 1e-6;  // one port access to the FM card
+// Polls that do not wait after input arrived or was read: enough for a loop
+// that reads the mouse and the clock around its keyboard poll to come round
+// to its key and answer it, few enough that one that leaves its input alone
+// spins only briefly.
+constexpr int kPollsWithoutWaitAfterInput = 8;
+// Keyboard polls without a mouse read in between after which a pointer
+// change counts as seen: the program is not looking at the mouse. Loops
+// that look at both poll the keyboard once or twice per mouse read.
+constexpr int kKeyboardPollsNotLookingAtTheMouse = 8;
 
 bool isLeapYear(int y) {
   return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
@@ -64,6 +73,7 @@ Machine::Machine(Host& host, MachineConfig config)
   display_->setMode(0x03);
   video_bios_->onModeSet(0x03);
   host_.setAudioSource(sound_.get());
+  dos_->onWork([this](double seconds) { work(seconds); });
 }
 
 // A batch line takes about a millisecond of machine time, as on the PC, so
@@ -75,7 +85,7 @@ CommandServices Machine::commandServices() {
   CommandServices services;
   services.wait_key = [this] { return waitKey(); };
   services.break_pressed = [this] { return takeBreak(); };
-  services.batch_line = [this] { wait(kBatchLineSeconds); };
+  services.batch_line = [this] { work(kBatchLineSeconds); };
   services.date = [this] { return date(); };
   services.time = [this] { return time(); };
   services.set_date = [this](int m, int d, int y) { return setDate(m, d, y); };
@@ -93,7 +103,13 @@ std::string Machine::inkey() {
   takeInput();
   uint8_t scan = 0;
   uint8_t character = 0;
-  if (keyboard_->read(scan, character)) return Keyboard::asInkey(scan, character);
+  if (keyboard_->read(scan, character)) {
+    // The program has a key to act on: its next polls are on the way to
+    // answering it, not waiting.
+    free_polls_ = kPollsWithoutWaitAfterInput;
+    return Keyboard::asInkey(scan, character);
+  }
+  noteKeyboardPoll();
   idle(IdleReason::kInputPoll);
   return {};
 }
@@ -101,6 +117,7 @@ std::string Machine::inkey() {
 bool Machine::keyWaiting() {
   takeInput();
   if (!keyboard_->empty()) return true;
+  noteKeyboardPoll();
   idle(IdleReason::kInputPoll);
   return false;
 }
@@ -228,6 +245,7 @@ void Machine::interrupt(uint8_t number, Registers& regs, std::span<uint8_t> data
       const bool is_read = regs.ax == 3;
       const bool had_input = takeInput();
       mouse_->handle(regs, data);
+      if (is_read) noteMouseRead();
       if (is_read && !had_input) idle(IdleReason::kInputPoll);
       return;
     }
@@ -333,13 +351,36 @@ bool Machine::takeInput() {
     if (e.type == InputEvent::Type::kMouseMove || e.type == InputEvent::Type::kMouseButton ||
         e.type == InputEvent::Type::kMouseWheel) {
       mouse_->hostEvent(e);
+      if (mouse_->installed()) {
+        pointer_unread_ = true;
+        keyboard_polls_since_mouse_read_ = 0;
+      }
     } else {
       keyboard_->hostEvent(e);
     }
   }
   const bool any = !events_.empty();
-  if (any) activity_ = true;
+  if (any) {
+    activity_ = true;
+    free_polls_ = kPollsWithoutWaitAfterInput;
+  }
   return any;
+}
+
+bool Machine::inputUnread() const {
+  return !keyboard_->empty() || pointer_unread_;
+}
+
+void Machine::noteKeyboardPoll() {
+  if (++keyboard_polls_since_mouse_read_ >= kKeyboardPollsNotLookingAtTheMouse) {
+    pointer_unread_ = false;
+  }
+}
+
+void Machine::noteMouseRead() {
+  if (pointer_unread_) free_polls_ = kPollsWithoutWaitAfterInput;  // a change to act on
+  pointer_unread_ = false;
+  keyboard_polls_since_mouse_read_ = 0;
 }
 
 void Machine::presentIfChanged() {
@@ -375,19 +416,34 @@ void Machine::idle(IdleReason reason) {
   // the first moment at which anything it reads can change. A loop that
   // polls the keyboard and then reads the clock waits once, at the poll, so
   // the clock it reads is the tick it woke at; a loop that only reads the
-  // clock waits at every reading.
-  const bool waits = !activity_ && (reason == IdleReason::kInputPoll ||
-                                    last_idle_reason_ == IdleReason::kClockRead);
+  // clock waits at every reading. The first few polls after input arrived
+  // or was read do not wait either: the loop is on its way to reading it
+  // (it polls the mouse and the clock before the keyboard, say) or to
+  // answering it.
+  bool waits = !activity_ &&
+               (reason == IdleReason::kInputPoll || last_idle_reason_ == IdleReason::kClockRead);
+  if (free_polls_ > 0) {
+    --free_polls_;
+    waits = false;
+  }
+  const IdleReason told =
+      reason == IdleReason::kInputPoll && inputUnread() ? IdleReason::kInputUnread : reason;
   const double wake_at = waits ? (std::floor(now * kTicksPerSecond) + 1.0) / kTicksPerSecond : now;
   activity_ = false;
   last_idle_reason_ = reason;
-  host_.idle(reason, wake_at);
+  host_.idle(told, wake_at);
   checkStop();
 }
 
 void Machine::wait(double seconds) {
   presentIfChanged();
   if (seconds > 0) host_.sleep(seconds);
+  activity_ = true;
+  checkStop();
+}
+
+void Machine::work(double seconds) {
+  if (seconds > 0) host_.work(seconds);
   activity_ = true;
   checkStop();
 }

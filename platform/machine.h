@@ -127,9 +127,18 @@ class Machine {
   void programStarted(std::string_view name) { host_.programStarted(name); }
   // Called by every polling service that found nothing new and by every
   // clock reading: shows a changed picture, takes host input, lets time pass.
+  // The first few polls after input arrived or was read do not wait: the
+  // program is about to read it (a key in the type-ahead buffer, a pointer
+  // change) or to answer it.
   void idle(IdleReason reason);
   // Lets `seconds` of machine time pass while the program waits on purpose.
   void wait(double seconds);
+  // Work that loops without waiting (a directory search step, a batch line)
+  // and takes `seconds` on the real machine: that much machine time passes,
+  // the host looks at its events now and then, and the run ends here when
+  // the host must stop (the time limit, the window closed). Call it once per
+  // step of any loop that could otherwise go on without time passing.
+  void work(double seconds);
   // Picture and input now, without letting time pass.
   void refresh();
   // Ends the program: closes all files, resets the screen, returns to the
@@ -144,6 +153,11 @@ class Machine {
  private:
   bool takeInput();  // true when any input arrived
   CommandServices commandServices();
+  // Input given to the program that it has not read yet.
+  bool inputUnread() const;
+  // A keyboard poll that found no key; a mouse read.
+  void noteKeyboardPoll();
+  void noteMouseRead();
   void presentIfChanged();
   void checkStop();
   double secondsSinceMidnight() const;
@@ -169,6 +183,14 @@ class Machine {
   PointerImage last_pointer_;
   uint64_t presented_change_ = ~uint64_t{0};
   bool activity_ = true;  // something happened since the last idle
+  // A pointer change arrived that the program has not read with function 3;
+  // it counts as read once the program polls the keyboard a few times
+  // without reading the mouse in between (it is not looking at the mouse).
+  bool pointer_unread_ = false;
+  int keyboard_polls_since_mouse_read_ = 0;
+  // Idles left that do not wait, after input arrived or was read; then a
+  // program that leaves its input alone waits again like any other.
+  int free_polls_ = 0;
   IdleReason last_idle_reason_ = IdleReason::kInputPoll;
   double fm_bus_time_ = -1.0;  // machine time of the last FM access on the bus
 };

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -118,6 +119,12 @@ class Dos {
   // looked up.
   int hostSpellings(std::string_view name) const;
 
+  // What the drives' work costs: called with the machine time that each
+  // search step takes on the real machine. It may throw to end the run (the
+  // machine's time limit); nothing has changed yet when it does.
+  void onWork(std::function<void(double seconds)> work) { work_ = std::move(work); }
+  static constexpr double kSearchStepSeconds = 0.0002;
+
   // --- Directory searches ---
   // Normal, read-only and archive files are always found; hidden, system
   // and folders only when their bits are in `attributes`; "." and ".." in
@@ -125,7 +132,10 @@ class Dos {
   // the volume label, which the drive does not have. An empty pattern
   // means "*.*". Entries come as "." and ".." first, then in name order.
   // Gives 0, 18 when nothing matches (with or without wildcards, as MS-DOS
-  // does), 3 for a missing folder.
+  // does), 3 for a missing folder. The folder is read once, here; the
+  // search then goes on through that listing, read again only when the
+  // folder changed (the drives' own changes, or its time of change on the
+  // host), and every entry is looked at on the host before it is given.
   int findFirst(std::string_view pattern, int attributes, SearchBlock& block);
   // 0 or 18 at the end (or for a block no search has filled).
   int findNext(SearchBlock& block);
@@ -148,6 +158,24 @@ class Dos {
   // Opens again the other handles on `host_path`, whose file was replaced.
   void reopenOthers(const std::filesystem::path& host_path, const OpenFile* written);
   int searchFrom(SearchBlock& block);
+  // The listing a search goes through, kept by the drives and named in its
+  // block; the last few searches keep theirs.
+  struct SearchListing {
+    uint16_t id = 0;
+    std::filesystem::path host_folder;
+    DosPaths::Candidates names;
+    int64_t modified_ns = 0;  // the folder's time of change when it was read
+    uint64_t changes = 0;     // the drives' changes when it was read
+  };
+  static constexpr std::size_t kKeptListings = 8;
+  // Reads `host_folder` into a new listing that `block` names: from the host
+  // now, or as the drives last knew it when that is still right.
+  DosResult<const SearchListing*> makeListing(SearchBlock& block,
+                                              const std::filesystem::path& host_folder,
+                                              bool read_now);
+  // The block's listing while it is still right for the folder; nullptr
+  // when it must be made again.
+  const SearchListing* currentListing(const SearchBlock& block) const;
   bool isCurrentOrAbove(const DosFolder& folder) const;
 
   std::unique_ptr<HostFileSystem> host_;
@@ -155,6 +183,9 @@ class Dos {
   DosFolder current_;
   std::array<std::unique_ptr<OpenFile>, kHandleCount> files_;
   std::vector<DosFolder> searched_folders_;  // a search block names its folder by index + 1
+  std::array<SearchListing, kKeptListings> listings_;
+  uint16_t last_listing_id_ = 0;
+  std::function<void(double)> work_;
 };
 
 }  // namespace zelvoria

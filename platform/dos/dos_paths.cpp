@@ -26,6 +26,12 @@ std::vector<std::string_view> components(std::string_view text) {
   return parts;
 }
 
+int64_t hostNowNs() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(
+             std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
 }  // namespace
 
 DosPaths::DosPaths(HostFileSystem& host, const std::filesystem::path& drive_c) : host_(host) {
@@ -98,14 +104,28 @@ DosResult<DosPaths::Candidates> DosPaths::candidates(
   if (int error = host_.status(host_folder, false, folder); error != 0) {
     return {{}, dos_error::fromHost(error, dos_error::kPathNotFound)};
   }
+  const int64_t now_ns = hostNowNs();
   auto known = names_.find(host_folder);
-  if (known != names_.end() && known->second.modified_ns == folder.modified_ns &&
-      known->second.read_ns - known->second.modified_ns > kCoarseTimeNs) {
-    return {known->second.names, dos_error::kNone};
+  if (known != names_.end() && known->second.modified_ns == folder.modified_ns) {
+    const KnownNames& names = known->second;
+    const bool settled = names.read_ns - names.modified_ns > kCoarseTimeNs;
+    const bool fresh = now_ns >= names.read_ns && now_ns - names.read_ns < kFreshNs;
+    if (settled || fresh) return {names.names, dos_error::kNone};
   }
-  int64_t read_ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                        std::chrono::system_clock::now().time_since_epoch())
-                        .count();
+  return read(host_folder, folder.modified_ns, now_ns);
+}
+
+DosResult<DosPaths::Candidates> DosPaths::readCandidates(
+    const std::filesystem::path& host_folder) const {
+  HostEntry folder;
+  if (int error = host_.status(host_folder, false, folder); error != 0) {
+    return {{}, dos_error::fromHost(error, dos_error::kPathNotFound)};
+  }
+  return read(host_folder, folder.modified_ns, hostNowNs());
+}
+
+DosResult<DosPaths::Candidates> DosPaths::read(const std::filesystem::path& host_folder,
+                                               int64_t modified_ns, int64_t read_ns) const {
   std::vector<HostEntry> host_entries;
   if (int error = host_.list(host_folder, host_entries); error != 0) {
     return {{}, dos_error::fromHost(error, dos_error::kPathNotFound)};
@@ -125,7 +145,7 @@ DosResult<DosPaths::Candidates> DosPaths::candidates(
                   [](const DosCandidate& a, const DosCandidate& b) { return a.name == b.name; }),
       out->end());
   if (names_.size() >= kKnownFolders) names_.clear();
-  names_[host_folder] = {folder.modified_ns, read_ns, out};
+  names_[host_folder] = {modified_ns, read_ns, out};
   return {std::move(out), dos_error::kNone};
 }
 

@@ -79,13 +79,20 @@ class DosPaths {
   DosResult<std::filesystem::path> hostFolder(const DosFolder& folder) const;
 
   // The 8.3 names of a host folder in name order, from the folder alone
-  // (cheap: a search calls it for every entry it gives). When two host names
-  // differ only in case the first in byte order is the one DOS sees.
+  // (cheap: every name looked up calls it). When two host names differ only
+  // in case the first in byte order is the one DOS sees.
   using Candidates = std::shared_ptr<const std::vector<DosCandidate>>;
   DosResult<Candidates> candidates(const std::filesystem::path& host_folder) const;
+  // The same, read from the host now (a search begins with this).
+  DosResult<Candidates> readCandidates(const std::filesystem::path& host_folder) const;
   // The drives changed a folder: names seen before must be read again. (A
   // change on the host shows through the folder's time of change.)
-  void forget() { names_.clear(); }
+  void forget() {
+    names_.clear();
+    ++changes_;
+  }
+  // How often the drives changed a folder so far.
+  uint64_t changes() const { return changes_; }
   // Looks at what a candidate is and fills `entry` when it is visible.
   DosVisibility resolve(const std::filesystem::path& host_folder, const DosCandidate& candidate,
                         DosEntry& entry) const;
@@ -102,6 +109,8 @@ class DosPaths {
 
  private:
   bool inside(const std::filesystem::path& path) const;
+  DosResult<Candidates> read(const std::filesystem::path& host_folder, int64_t modified_ns,
+                             int64_t read_ns) const;
 
   struct KnownNames {
     int64_t modified_ns = 0;  // the folder's time of change when it was read
@@ -111,13 +120,18 @@ class DosPaths {
   static constexpr std::size_t kKnownFolders = 32;
   // Folder times are coarse (a clock tick, two seconds on FAT media): names
   // read this soon after a change may miss a second change in the same
-  // tick, so they are read again until the change is older.
+  // tick, so they are read again until the change is older; not at every
+  // look-up, though, but once they are kFreshNs old, so that a folder
+  // changed just now costs a reading every kFreshNs rather than one per
+  // name looked up.
   static constexpr int64_t kCoarseTimeNs = 2'000'000'000;
+  static constexpr int64_t kFreshNs = 50'000'000;
 
   HostFileSystem& host_;
   std::filesystem::path root_;
   // What a folder held when last read: a search asks again for every entry.
   mutable std::map<std::filesystem::path, KnownNames> names_;
+  uint64_t changes_ = 0;
 };
 
 }  // namespace zelvoria

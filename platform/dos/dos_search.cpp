@@ -1,6 +1,7 @@
 // Directory searches. Entries come in name order after "." and "..", and a
 // search goes on after the name its block holds, so deleting the entry just
-// found does not upset it.
+// found does not upset it. A search reads its folder once and goes through
+// that listing, so that searching N entries costs N steps, not N readings.
 #include <algorithm>
 
 #include "platform/dos/dos.h"
@@ -66,7 +67,42 @@ int Dos::findFirst(std::string_view pattern, int attributes, SearchBlock& block)
   block.bytes[SearchBlock::kAttributes] = wanted;
   block.setWord(SearchBlock::kFolderId, static_cast<uint16_t>(folder_id));
   block.bytes[SearchBlock::kActive] = 1;
+  if (DosResult<const SearchListing*> listing = makeListing(block, host_folder.value, true);
+      !listing.ok()) {
+    block.bytes[SearchBlock::kActive] = 0;
+    return listing.error;
+  }
   return searchFrom(block);
+}
+
+DosResult<const Dos::SearchListing*> Dos::makeListing(SearchBlock& block,
+                                                      const std::filesystem::path& host_folder,
+                                                      bool read_now) {
+  HostEntry status;
+  if (int error = host_->status(host_folder, false, status); error != 0) {
+    return {nullptr, dos_error::fromHost(error, dos_error::kPathNotFound)};
+  }
+  const uint64_t changes = paths_.changes();
+  DosResult<DosPaths::Candidates> names =
+      read_now ? paths_.readCandidates(host_folder) : paths_.candidates(host_folder);
+  if (!names.ok()) return {nullptr, names.error};
+  if (++last_listing_id_ == 0) last_listing_id_ = 1;  // 0 names no listing
+  SearchListing& listing = listings_[last_listing_id_ % kKeptListings];
+  listing = {last_listing_id_, host_folder, std::move(names.value), status.modified_ns, changes};
+  block.setWord(SearchBlock::kListing, listing.id);
+  return {&listing, dos_error::kNone};
+}
+
+const Dos::SearchListing* Dos::currentListing(const SearchBlock& block) const {
+  const uint16_t id = block.word(SearchBlock::kListing);
+  const SearchListing& listing = listings_[id % kKeptListings];
+  if (id == 0 || listing.id != id || listing.changes != paths_.changes()) return nullptr;
+  HostEntry status;
+  if (host_->status(listing.host_folder, false, status) != 0 ||
+      status.kind != HostEntryKind::kDirectory || status.modified_ns != listing.modified_ns) {
+    return nullptr;
+  }
+  return &listing;
 }
 
 int Dos::findNext(SearchBlock& block) {
@@ -74,6 +110,7 @@ int Dos::findNext(SearchBlock& block) {
 }
 
 int Dos::searchFrom(SearchBlock& block) {
+  if (work_) work_(kSearchStepSeconds);
   uint16_t folder_id = block.word(SearchBlock::kFolderId);
   if (block.bytes[SearchBlock::kDrive] != kDriveC || block.bytes[SearchBlock::kActive] != 1 ||
       folder_id == 0 || folder_id > searched_folders_.size()) {
@@ -81,8 +118,17 @@ int Dos::searchFrom(SearchBlock& block) {
   }
   block.bytes[SearchBlock::kActive] = 0;  // set again below when an entry is found
   const DosFolder& folder = searched_folders_[folder_id - 1u];
-  DosResult<std::filesystem::path> host_folder = paths_.hostFolder(folder);
-  if (!host_folder.ok()) return dos_error::kNoMoreFiles;
+  const SearchListing* listing = currentListing(block);
+  if (listing == nullptr) {
+    // The folder changed since it was read (or the listing was given up
+    // for newer searches): read it again, once.
+    DosResult<std::filesystem::path> host_folder = paths_.hostFolder(folder);
+    if (!host_folder.ok()) return dos_error::kNoMoreFiles;
+    DosResult<const SearchListing*> made = makeListing(block, host_folder.value, false);
+    if (!made.ok()) return made.error;
+    listing = made.value;
+  }
+  const std::filesystem::path& host_folder = listing->host_folder;
   FcbName pattern;
   std::copy_n(block.bytes.begin() + SearchBlock::kPattern, pattern.size(), pattern.begin());
   uint8_t wanted = block.bytes[SearchBlock::kAttributes];
@@ -104,7 +150,7 @@ int Dos::searchFrom(SearchBlock& block) {
       DosEntry dot;
       dot.name = name;
       dot.attributes = kAttrDirectory;
-      const std::filesystem::path& place = dot.name == "." ? host_folder.value : parent.value;
+      const std::filesystem::path& place = dot.name == "." ? host_folder : parent.value;
       HostEntry status;
       if ((dot.name == "." || parent.ok()) && host_->status(place, false, status) == 0) {
         dot.modified_time = status.modified_time;
@@ -113,9 +159,7 @@ int Dos::searchFrom(SearchBlock& block) {
     }
   }
 
-  DosResult<DosPaths::Candidates> candidates = paths_.candidates(host_folder.value);
-  if (!candidates.ok()) return candidates.error;
-  const std::vector<DosCandidate>& names = *candidates.value;
+  const std::vector<DosCandidate>& names = *listing->names;
   auto next = names.begin();
   if (rank(last) == 2) {
     next = std::upper_bound(names.begin(), names.end(), last,
@@ -127,7 +171,7 @@ int Dos::searchFrom(SearchBlock& block) {
   for (; next != names.end(); ++next) {
     if (!fcbMatches(pattern, fcbName(next->name))) continue;
     DosEntry entry;
-    if (paths_.resolve(host_folder.value, *next, entry) != DosVisibility::kVisible) continue;
+    if (paths_.resolve(host_folder, *next, entry) != DosVisibility::kVisible) continue;
     if (take(entry)) return dos_error::kNone;
   }
   return dos_error::kNoMoreFiles;

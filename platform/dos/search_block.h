@@ -17,6 +17,7 @@ struct SearchBlock {
   static constexpr std::size_t kAttributes = 12;  // the attribute set asked for
   static constexpr std::size_t kFolderId = 13;    // word: the drives' number for the folder
   static constexpr std::size_t kActive = 15;      // 1 while further entries may follow
+  static constexpr std::size_t kListing = 16;     // word: the drives' number for its listing
   // Bytes 21-42: the entry found.
   static constexpr std::size_t kFoundAttribute = 21;
   static constexpr std::size_t kTime = 22;      // word: hours << 11 | minutes << 5 | seconds / 2

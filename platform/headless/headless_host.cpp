@@ -56,7 +56,9 @@ void HeadlessHost::idle(IdleReason reason, double /*wake_at*/) {
   // program to react before pressing the next key.
   if (!waiting_.empty()) return;
   player_->runAtPoll(now_ns_, shown_, waiting_);
-  if (player_->done()) stop_reason_ = StopReason::kScriptDone;
+  if (player_->done() && ++polls_after_script_ >= kPollsUntilRunOut) {
+    stop_reason_ = StopReason::kScriptDone;
+  }
 }
 
 void HeadlessHost::sleep(double seconds) {

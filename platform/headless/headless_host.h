@@ -27,16 +27,24 @@ struct HeadlessSettings {
 
 class HeadlessHost final : public Host {
  public:
+  // Input polls after the script's last input, each finding that the program
+  // took all it was given, after which the script has run out: they tell a
+  // program waiting for more from one on its way out, which may read the
+  // mouse or the keyboard once or twice more before it ends.
+  static constexpr int kPollsUntilRunOut = 20;
+
   explicit HeadlessHost(HeadlessSettings settings = {});
 
-  // Machine time: 1 ms per idle() call plus the seconds of every sleep().
+  // Machine time: 1 ms per idle() call plus the seconds of every sleep()
+  // and work().
   double now() const override;
   void present(const Frame& frame) override;
   void pollInput(std::vector<InputEvent>& out) override;
-  // Advances the clock by 1 ms; at an input poll with no event left to take,
-  // runs the script.
+  // Advances the clock by 1 ms; at an input poll with no event left to take
+  // (kInputPoll: the program took all it was given), runs the script.
   void idle(IdleReason reason, double wake_at) override;
   void sleep(double seconds) override;
+  void work(double seconds) override { sleep(seconds); }
   void setAudioSource(AudioSource* source) override;
   bool stopRequested() const override { return stop_reason_.has_value(); }
   // Nothing to flash: only kept, so that a run can tell it was asked and what for.
@@ -77,6 +85,7 @@ class HeadlessHost final : public Host {
   void pullAudio();
 
   std::optional<ScriptPlayer> player_;
+  int polls_after_script_ = 0;  // input polls since the script gave its last input
   int64_t limit_ns_ = 0;
   bool keep_audio_ = false;
   int64_t now_ns_ = 0;

@@ -1,6 +1,7 @@
 // Plays a headless script as a person at the keyboard would: each command
-// waits for an input poll that found nothing waiting, and at most one key
-// press or pointer action is delivered per poll.
+// waits for an input poll at which the program had taken all it was given
+// (its type-ahead buffer empty, the pointer read), and at most one key press
+// or pointer action is delivered per poll.
 #pragma once
 
 #include <cstddef>

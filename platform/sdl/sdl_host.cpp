@@ -196,6 +196,7 @@ void SdlHost::pumpEvents() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) handleEvent(event);
   expireNotice();
+  last_pump_ = now();
 }
 
 void SdlHost::waitForEvent(double seconds) {
@@ -232,6 +233,13 @@ void SdlHost::sleep(double seconds) {
     if (left_s <= 0.0) break;
     waitForEvent(left_s);
   }
+}
+
+void SdlHost::work(double /*seconds*/) {
+  // Often enough that a close request is answered at once, seldom enough
+  // that a long search does not spend its time asking.
+  constexpr double kLookEverySeconds = 0.05;
+  if (now() - last_pump_ >= kLookEverySeconds) pumpEvents();
 }
 
 void SdlHost::requestAttention(const Attention& what) {

@@ -75,6 +75,8 @@ class SdlHost final : public Host {
   void idle(IdleReason reason, double wake_at) override;
   // Waits `seconds` while still collecting input.
   void sleep(double seconds) override;
+  // Takes the window's events when it has not for a while.
+  void work(double seconds) override;
   void setAudioSource(AudioSource* source) override;
   bool stopRequested() const override { return closed_; }
   // Nothing when the window has the focus; else the desktop's notification
@@ -156,6 +158,7 @@ class SdlHost final : public Host {
   GamepadInput gamepad_;
   std::vector<InputEvent> events_;
   bool closed_ = false;
+  double last_pump_ = 0.0;  // now() at the last look at the events
   uint64_t counter_start_ = 0;
   double counter_period_s_ = 0.0;
   uint32_t audio_device_ = 0;

@@ -30,6 +30,8 @@ class WebHost final : public Host {
   void idle(IdleReason reason, double wake_at) override;
   // Gives the page back to the browser for `seconds`, still collecting input.
   void sleep(double seconds) override;
+  // Lets the page paint and take its events when the program held it long.
+  void work(double /*seconds*/) override { yieldIfLong(); }
   void setAudioSource(AudioSource* source) override;
   // The page asked the program to stop (another program chosen, page left).
   bool stopRequested() const override;

@@ -26,6 +26,7 @@ struct HostFaults {
   int change_error = 0;                           // remove, make or remove a folder, rename
   std::map<std::string, uint8_t> dos_attributes;  // host name -> hidden/system bits
   bool broken = false;                            // set by a failing write that stays broken
+  std::map<std::string, int> listings{};          // folder name -> readings of it (counted only)
 };
 
 class FaultyFile final : public HostFile {
@@ -81,6 +82,7 @@ class FaultyFileSystem final : public HostFileSystem {
 
   int list(const std::filesystem::path& folder, std::vector<HostEntry>& entries) override {
     if (faults_.list_error != 0) return faults_.list_error;
+    ++faults_.listings[folder.filename().string()];
     int error = inner_->list(folder, entries);
     for (HostEntry& entry : entries) addAttributes(entry);
     return error;

@@ -222,6 +222,54 @@ TEST(DosSearchSpeedTest, ManyEntriesAreSearchedQuickly) {
   EXPECT_LT(seconds, 2.0);  // reading the folder for each of them takes far longer
 }
 
+TEST(DosSearchSpeedTest, ASearchReadsAFolderChangedJustNowOnce) {
+  TestDrive drive;
+  char name[16];
+  for (int i = 0; i < 1000; ++i) {
+    std::snprintf(name, sizeof name, "RMR%05d.%03d", i / 7, i % 1000);
+    drive.put(std::string("CALENDAR/") + name, "reminder");
+  }
+  HostFaults faults;
+  Dos dos(drive.root(), "C:\\", std::make_unique<FaultyFileSystem>(faults));
+  EXPECT_EQ(search(dos, "CALENDAR\\RMR*.*", 0).size(), 1000u);
+  EXPECT_EQ(faults.listings["CALENDAR"], 1);
+
+  // The calendar's word search: every file found is opened and read. The
+  // names the drives know of a folder this new are trusted for a moment, so
+  // the folder is read again now and then, not for every file.
+  faults.listings.clear();
+  SearchBlock block;
+  int found = 0;
+  for (int rc = dos.findFirst("CALENDAR\\RMR*.*", 0, block); rc == 0; rc = dos.findNext(block)) {
+    DosResult<int> file = dos.openHandle("CALENDAR\\" + block.name(), 0);
+    ASSERT_TRUE(file.ok()) << block.name();
+    uint8_t bytes[8];
+    EXPECT_EQ(dos.readHandle(file.value, bytes).value, 8u);
+    dos.closeHandle(file.value);
+    ++found;
+  }
+  EXPECT_EQ(found, 1000);
+  EXPECT_LT(faults.listings["CALENDAR"], 50);
+}
+
+TEST(DosSearchListingTest, ASearchFollowsItsFolderChangingMeanwhile) {
+  TestDrive drive;
+  for (const char* name : {"A.TXT", "C.TXT", "E.TXT"}) drive.put(name, "x");
+  Dos dos(drive.root(), "C:\\");
+  SearchBlock block;
+  ASSERT_EQ(dos.findFirst("*.TXT", 0, block), 0);
+  EXPECT_EQ(block.name(), "A.TXT");
+  // On the host: one entry still to come goes, one comes, and the folder's
+  // time of change moves on.
+  std::filesystem::remove(drive.root() / "C.TXT");
+  drive.put("D.TXT", "x");
+  timespec later[2] = {{2000000000, 0}, {2000000000, 0}};
+  ASSERT_EQ(utimensat(AT_FDCWD, drive.root().c_str(), later, 0), 0);
+  std::vector<std::string> rest;
+  while (dos.findNext(block) == 0) rest.push_back(block.name());
+  EXPECT_EQ(rest, (std::vector<std::string>{"D.TXT", "E.TXT"}));
+}
+
 TEST_F(DosSearchTest, ErrorNumbers) {
   Dos dos = drive_.dos("C:\\");
   struct Case {

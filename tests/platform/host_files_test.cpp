@@ -152,7 +152,7 @@ TEST(HeadlessFiles, ScriptShotAndDumpShowTheLastPresentedFrame) {
 
   std::vector<InputEvent> events;
   host.pollInput(events);
-  host.idle(IdleReason::kInputPoll, 0.0);
+  for (int i = 0; i < HeadlessHost::kPollsUntilRunOut; ++i) host.idle(IdleReason::kInputPoll, 0.0);
   ASSERT_EQ(host.scriptWriteErrors().size(), 1u);
   EXPECT_EQ(host.scriptWriteErrors()[0].rfind("line 4: cannot write", 0), 0u)
       << host.scriptWriteErrors()[0];

@@ -69,6 +69,10 @@ TEST(HeadlessInput, DeliveredOnlyAtInputPollsOneKeyPerPoll) {
   events = pollOnce(host);
   ASSERT_EQ(events.size(), 1u);
   EXPECT_EQ(events[0].text, 'b');
+  // Taken by the machine but still unread by the program: nothing more.
+  host.idle(IdleReason::kInputUnread, 0.0);
+  host.pollInput(events);
+  ASSERT_EQ(events.size(), 1u);
   events = pollOnce(host);
   ASSERT_EQ(events.size(), 1u);
   EXPECT_EQ(events[0].type, Type::kKeyDown);
@@ -158,21 +162,26 @@ TEST(HeadlessInput, ShotsAndWaitsDoNotUseUpAPoll) {
   std::filesystem::remove(dump);
 }
 
-TEST(HeadlessStop, ScriptDoneAfterTheProgramTookTheLastKey) {
+TEST(HeadlessStop, ScriptDoneOnceTheProgramTookTheLastKeyAndWaitsForMore) {
   HeadlessHost host = hostWithScript("key a\n");
   pollOnce(host);
+  // Polls while the key is unread, however many, are not the end.
+  for (int i = 0; i < 100; ++i) host.idle(IdleReason::kInputUnread, 0.0);
   EXPECT_FALSE(host.stopRequested());
-  EXPECT_FALSE(host.stopReason().has_value());
-  pollOnce(host);
+  for (int i = 1; i < HeadlessHost::kPollsUntilRunOut; ++i) {
+    host.idle(IdleReason::kInputPoll, 0.0);
+    EXPECT_FALSE(host.stopReason().has_value()) << "poll " << i;
+  }
+  host.idle(IdleReason::kInputPoll, 0.0);
   EXPECT_TRUE(host.stopRequested());
   EXPECT_EQ(host.stopReason(), StopReason::kScriptDone);
 }
 
-TEST(HeadlessStop, EmptyScriptIsDoneAtTheFirstPoll) {
+TEST(HeadlessStop, EmptyScriptIsDoneOnceTheProgramWaitsForInput) {
   HeadlessHost host = hostWithScript("# nothing\n");
   host.idle(IdleReason::kClockRead, 0.0);
   EXPECT_FALSE(host.stopRequested());
-  host.idle(IdleReason::kInputPoll, 0.0);
+  for (int i = 0; i < HeadlessHost::kPollsUntilRunOut; ++i) host.idle(IdleReason::kInputPoll, 0.0);
   EXPECT_EQ(host.stopReason(), StopReason::kScriptDone);
 }
 

@@ -7,16 +7,19 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <vector>
 
 #include "platform/audio_source.h"
+#include "platform/dos/dos.h"
 #include "platform/headless/headless_host.h"
 #include "platform/headless/script.h"
 #include "platform/host.h"
 #include "platform/machine_stop.h"
 #include "platform/video/display.h"
 #include "platform/video/glyph_sets.h"
+#include "tests/platform/dos_test_drive.h"
 
 namespace zelvoria {
 namespace {
@@ -314,7 +317,10 @@ class RecordingHost : public Host {
  public:
   double now() const override { return now_; }
   void present(const Frame&) override { ++presents; }
-  void pollInput(std::vector<InputEvent>&) override {}
+  void pollInput(std::vector<InputEvent>& out) override {
+    out.insert(out.end(), arriving.begin(), arriving.end());
+    arriving.clear();
+  }
   void idle(IdleReason reason, double wake_at) override {
     waits.push_back({reason, wake_at > now_});
     now_ += 0.0001;
@@ -324,6 +330,7 @@ class RecordingHost : public Host {
   bool stopRequested() const override { return false; }
 
   std::vector<std::pair<IdleReason, bool>> waits;
+  std::vector<InputEvent> arriving;  // given at the next pollInput
   int presents = 0;
 
  private:
@@ -362,6 +369,192 @@ TEST(MachineIdle, AnIdleLoopWaitsOncePerPassAndAClockLoopAtEveryReading) {
   machine.inkey();
   EXPECT_EQ(host.waits, (std::vector<W>{{IdleReason::kInputPoll, false}}));
   EXPECT_GE(host.presents, 1);
+}
+
+// Function 3 of the mouse driver: buttons, x, y.
+int readMouse(Machine& machine) {
+  Registers regs;
+  regs.ax = 3;
+  machine.interrupt(0x33, regs);
+  return regs.bx;
+}
+
+InputEvent typed(char c) {
+  InputEvent event;
+  event.type = InputEvent::Type::kText;
+  event.text = static_cast<uint8_t>(c);
+  return event;
+}
+
+TEST(MachineIdle, AKeyTakenAtAMouseReadIsReadWithoutWaitingForTheNextTick) {
+  RecordingHost host;
+  MachineConfig config;
+  config.drive_c = std::filesystem::temp_directory_path();
+  Machine machine(host, config);
+  machine.inkey();
+  readMouse(machine);  // quiet from here on
+  host.waits.clear();
+  // The calendar's pass: the keyboard, the mouse twice, the clock, the mouse.
+  EXPECT_EQ(machine.inkey(), "");
+  host.arriving.push_back(typed('x'));  // typed while the keyboard poll waited
+  readMouse(machine);                   // takes it into the type-ahead buffer
+  readMouse(machine);
+  machine.time();
+  readMouse(machine);
+  EXPECT_EQ(machine.inkey(), "x");
+  // The rest of the pass, at whose end the calendar answers the key.
+  readMouse(machine);
+  readMouse(machine);
+  machine.time();
+  readMouse(machine);
+  using W = std::pair<IdleReason, bool>;
+  EXPECT_EQ(host.waits, (std::vector<W>{{IdleReason::kInputPoll, true},
+                                        {IdleReason::kInputUnread, false},
+                                        {IdleReason::kClockRead, false},
+                                        {IdleReason::kInputUnread, false},
+                                        {IdleReason::kInputPoll, false},
+                                        {IdleReason::kInputPoll, false},
+                                        {IdleReason::kClockRead, false},
+                                        {IdleReason::kInputPoll, false}}));
+
+  // A loop that leaves its key alone waits again after a few polls.
+  host.arriving.push_back(typed('y'));
+  host.waits.clear();
+  for (int i = 0; i < 20; ++i) readMouse(machine);
+  ASSERT_EQ(host.waits.size(), 19u);  // the first read took the key
+  EXPECT_EQ(host.waits.front(), (W{IdleReason::kInputUnread, false}));
+  EXPECT_EQ(host.waits.back(), (W{IdleReason::kInputUnread, true}));
+  EXPECT_EQ(machine.inkey(), "y");
+}
+
+TEST(MachineIdle, APointerChangeIsUnreadUntilTheMouseIsRead) {
+  RecordingHost host;
+  MachineConfig config;
+  config.drive_c = std::filesystem::temp_directory_path();
+  Machine machine(host, config);
+  machine.inkey();
+  host.waits.clear();
+  InputEvent press;
+  press.type = InputEvent::Type::kMouseButton;
+  press.button = 1;
+  press.pressed = true;
+  host.arriving.push_back(press);
+  machine.inkey();  // takes the press; the program has not looked yet
+  EXPECT_EQ(readMouse(machine), 1);
+  machine.inkey();
+  using W = std::pair<IdleReason, bool>;
+  EXPECT_EQ(host.waits, (std::vector<W>{{IdleReason::kInputUnread, false},
+                                        {IdleReason::kInputPoll, false},
+                                        {IdleReason::kInputPoll, false}}));
+
+  // A program that reads only the keyboard is not looking at the mouse:
+  // after a few polls it has seen the change.
+  host.arriving.push_back(press);
+  host.waits.clear();
+  for (int i = 0; i < 10; ++i) machine.inkey();
+  EXPECT_EQ(host.waits.front().first, IdleReason::kInputUnread);
+  EXPECT_EQ(host.waits.back().first, IdleReason::kInputPoll);
+}
+
+TEST(MachinePacing, LongTypingArrivesWholeAndAQuittingLastKeyEndsTheProgram) {
+  std::string text;
+  for (int i = 0; i < 200; ++i) text += static_cast<char>('!' + i % 90);
+  HeadlessSettings settings;
+  settings.script = parseScript("wait 0.5\ntype " + text + "\nkey Esc\n");
+  HeadlessHost host(std::move(settings));
+  MachineConfig config;
+  config.drive_c = std::filesystem::temp_directory_path();
+  Machine machine(host, config);
+  std::string got;
+  std::optional<StopReason> ended;
+  try {
+    // The calendar's polling order; on Esc it reads the mouse once more
+    // and ends.
+    for (;;) {
+      const std::string key = machine.inkey();
+      readMouse(machine);
+      readMouse(machine);
+      machine.time();
+      readMouse(machine);
+      if (key == "\x1b") {
+        readMouse(machine);
+        machine.end();
+      }
+      got += key;
+    }
+  } catch (const MachineStop& stop) {
+    ended = stop.reason;
+  }
+  EXPECT_EQ(got, text);
+  EXPECT_EQ(ended, StopReason::kProgramEnd);
+  EXPECT_FALSE(host.stopReason().has_value()) << "the script ran out before Esc was read";
+}
+
+TEST(MachinePacing, AClickIsSeenByALoopThatReadsTheMouseSeldom) {
+  HeadlessSettings settings;
+  settings.script = parseScript("click 100 50\nclick 200 60\n");
+  HeadlessHost host(std::move(settings));
+  MachineConfig config;
+  config.drive_c = std::filesystem::temp_directory_path();
+  Machine machine(host, config);
+  int presses_seen = 0;
+  bool was_down = false;
+  try {
+    for (;;) {
+      machine.inkey();
+      machine.wait(0.2);  // longer than a click holds the button
+      machine.inkey();
+      const bool down = (readMouse(machine) & 1) != 0;
+      if (down && !was_down) ++presses_seen;
+      was_down = down;
+    }
+  } catch (const MachineStop&) {
+  }
+  EXPECT_EQ(host.stopReason(), StopReason::kScriptDone);
+  EXPECT_EQ(presses_seen, 2);
+}
+
+TEST(MachineWork, WorkCostsMachineTimeSoTheLimitEndsALoopThatNeverWaits) {
+  HeadlessSettings settings;
+  settings.limit_seconds = 2.0;
+  HeadlessHost host(std::move(settings));
+  MachineConfig config;
+  config.drive_c = std::filesystem::temp_directory_path();
+  Machine machine(host, config);
+  long steps = 0;
+  try {
+    for (;; ++steps) machine.work(0.001);
+  } catch (const MachineStop&) {
+  }
+  EXPECT_EQ(host.stopReason(), StopReason::kTimeLimit);
+  EXPECT_EQ(steps, 2000);
+  EXPECT_NEAR(host.now(), 2.001, 1e-9);
+}
+
+TEST(MachineWork, EverySearchStepCostsMachineTime) {
+  testing::TestDrive drive;
+  for (int i = 0; i < 50; ++i) drive.put("F" + std::to_string(i) + ".TXT", "");
+  HeadlessSettings settings;
+  settings.limit_seconds = 0.05;
+  HeadlessHost host(std::move(settings));
+  MachineConfig config;
+  config.drive_c = drive.root();
+  Machine machine(host, config);
+  SearchBlock block;
+  int found = 0;
+  for (int rc = machine.dos().findFirst("*.*", 0, block); rc == 0;
+       rc = machine.dos().findNext(block)) {
+    ++found;
+  }
+  EXPECT_EQ(found, 50);
+  EXPECT_NEAR(host.now(), 51 * Dos::kSearchStepSeconds, 1e-9);  // 50 found, 1 at the end
+
+  // A loop of searches that never waits still runs into the time limit.
+  try {
+    for (;;) machine.dos().findFirst("*.*", 0, block);
+  } catch (const MachineStop&) {
+  }
+  EXPECT_EQ(host.stopReason(), StopReason::kTimeLimit);
 }
 
 }  // namespace

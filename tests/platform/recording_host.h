@@ -26,6 +26,7 @@ class RecordingHost final : public Host {
   void pollInput(std::vector<InputEvent>& out) override { inner_.pollInput(out); }
   void idle(IdleReason reason, double wake_at) override { inner_.idle(reason, wake_at); }
   void sleep(double seconds) override { inner_.sleep(seconds); }
+  void work(double seconds) override { inner_.work(seconds); }
   void setAudioSource(AudioSource* source) override { inner_.setAudioSource(source); }
   bool stopRequested() const override { return inner_.stopRequested(); }
   const Frame& shownFrame() const { return inner_.shownFrame(); }

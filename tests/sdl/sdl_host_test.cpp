@@ -164,6 +164,20 @@ TEST_F(SdlHostTest, AltEnterTogglesFullscreenAndCloseStops) {
   EXPECT_LT(host.now() - start, 1.0);
 }
 
+TEST_F(SdlHostTest, WorkThatNeverWaitsStillSeesACloseRequest) {
+  SdlHostSettings settings;
+  settings.audio = false;
+  SdlHost host(settings);
+  settle(host);
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+  const double start = host.now();
+  while (!host.stopRequested() && host.now() - start < 2.0) host.work(0.0002);
+  EXPECT_TRUE(host.stopRequested());
+  EXPECT_LT(host.now() - start, 0.5);
+}
+
 class CountingSource : public AudioSource {
  public:
   void render(int16_t* out, std::size_t count) override {

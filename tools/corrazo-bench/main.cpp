@@ -42,13 +42,14 @@ class PollingHost : public zelvoria::Host {
   void present(const zelvoria::Frame& frame) override { host_.present(frame); }
   void pollInput(std::vector<zelvoria::InputEvent>& out) override { host_.pollInput(out); }
   void idle(zelvoria::IdleReason reason, double wake_at) override {
-    if (reason == zelvoria::IdleReason::kInputPoll) {
+    if (reason != zelvoria::IdleReason::kClockRead) {
       std::lock_guard<std::mutex> lock(mutex_);
       polls_.push_back(Clock::now());
     }
     host_.idle(reason, wake_at);
   }
   void sleep(double seconds) override { host_.sleep(seconds); }
+  void work(double seconds) override { host_.work(seconds); }
   void setAudioSource(zelvoria::AudioSource* source) override { host_.setAudioSource(source); }
   bool stopRequested() const override { return host_.stopRequested(); }
 

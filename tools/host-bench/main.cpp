@@ -48,6 +48,7 @@ class TimedHost : public zelvoria::Host {
   void pollInput(std::vector<zelvoria::InputEvent>& out) override { host_.pollInput(out); }
   void idle(zelvoria::IdleReason reason, double wake_at) override { host_.idle(reason, wake_at); }
   void sleep(double seconds) override { host_.sleep(seconds); }
+  void work(double seconds) override { host_.work(seconds); }
   void setAudioSource(zelvoria::AudioSource* source) override { host_.setAudioSource(source); }
   bool stopRequested() const override { return host_.stopRequested(); }
 

@@ -3,7 +3,9 @@
 //   fall:  processor time over wall time while a piece falls at level 0 and
 //          no key is pressed, over 10 s;
 //   moves: pictures presented per second while the piece is stepped left and
-//          right as fast as the game takes the keys, over 3 s.
+//          right as fast as the game takes the keys (each key pushed once the
+//          game has read the one before), over 3 s.
+// Esc and "y" then end the game, and the bench with it.
 #include <SDL.h>
 
 #include <atomic>
@@ -25,7 +27,7 @@ using zelvoria::bench::PushKey;
 using zelvoria::bench::PushText;
 using zelvoria::bench::ShareOver;
 
-// The window host, counting presents.
+// The window host, counting presents and the events the game has read.
 class CountingHost : public zelvoria::Host {
  public:
   explicit CountingHost(zelvoria::SdlHost& host) : host_(host) {}
@@ -34,17 +36,35 @@ class CountingHost : public zelvoria::Host {
     host_.present(frame);
     ++presents;
   }
-  void pollInput(std::vector<zelvoria::InputEvent>& out) override { host_.pollInput(out); }
-  void idle(zelvoria::IdleReason reason, double wake_at) override { host_.idle(reason, wake_at); }
+  void pollInput(std::vector<zelvoria::InputEvent>& out) override {
+    const std::size_t before = out.size();
+    host_.pollInput(out);
+    delivered_ += static_cast<int>(out.size() - before);
+  }
+  void idle(zelvoria::IdleReason reason, double wake_at) override {
+    // At a poll that finds all input taken, every event delivered so far
+    // has been read.
+    if (reason == zelvoria::IdleReason::kInputPoll) read = delivered_;
+    host_.idle(reason, wake_at);
+  }
   void sleep(double seconds) override { host_.sleep(seconds); }
+  void work(double seconds) override { host_.work(seconds); }
   void setAudioSource(zelvoria::AudioSource* source) override { host_.setAudioSource(source); }
   bool stopRequested() const override { return host_.stopRequested(); }
 
   std::atomic<int> presents{0};
+  std::atomic<int> read{0};  // events the game has read
 
  private:
   zelvoria::SdlHost& host_;
+  int delivered_ = 0;
 };
+
+// Waits until the game has read `count` events, or for at most a second.
+void WaitUntilRead(const CountingHost& host, int count) {
+  const auto give_up = Clock::now() + std::chrono::seconds(1);
+  while (host.read < count && Clock::now() < give_up) std::this_thread::yield();
+}
 
 }  // namespace
 
@@ -70,16 +90,19 @@ int main() {
 
     const int presents_start = host.presents;
     const auto moves_start = Clock::now();
+    int pushed = host.read;
     for (int i = 0; Clock::now() - moves_start < std::chrono::seconds(3); ++i) {
+      WaitUntilRead(host, pushed);
       if (i % 2 == 0) {
         PushKey(SDL_SCANCODE_LEFT, SDLK_LEFT);
       } else {
         PushKey(SDL_SCANCODE_RIGHT, SDLK_RIGHT);
       }
-      std::this_thread::sleep_for(std::chrono::microseconds(500));
+      ++pushed;
     }
     moves_per_second = (host.presents - presents_start) /
                        std::chrono::duration<double>(Clock::now() - moves_start).count();
+    WaitUntilRead(host, pushed);
     PushKey(SDL_SCANCODE_ESCAPE, SDLK_ESCAPE);
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     PushText("y");
