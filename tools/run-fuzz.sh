@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang (AddressSanitizer and
 # UndefinedBehaviorSanitizer) and runs each one for SECONDS (default 60) on a
-# copy of its seed corpus. A crash stops the script with a non-zero status and
-# leaves the input in build-fuzz/crashes/; add it to the corpus once mended.
+# copy of its seed corpus, as many at once as there are cores (FUZZ_JOBS sets
+# another number). A crash fails the script with a non-zero status and leaves
+# the input in build-fuzz/crashes/; add it to the corpus once mended.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
@@ -24,21 +25,33 @@ if ((${#targets[@]} == 0)); then
   exit 0
 fi
 cmake --build "$build" -j"$(nproc)" --target "${targets[@]}"
-mkdir -p "$build/crashes"
-for target in "${targets[@]}"; do
-  corpus_name=${target%_fuzz}
-  work="$build/corpus/$corpus_name"
+mkdir -p "$build/crashes" "$build/logs"
+# fuzz TARGET: one run into its own log, so that runs side by side do not mix.
+fuzz() {
+  local target=$1 corpus_name=${1%_fuzz}
+  local work="$build/corpus/$corpus_name"
   mkdir -p "$work"
   if [ -d "tests/fuzz/corpus/$corpus_name" ]; then
     cp -r "tests/fuzz/corpus/$corpus_name/." "$work/"
   fi
-  echo "== $target: $seconds s"
   "$build/tests/fuzz/$target" -max_total_time="$seconds" -print_final_stats=1 \
-    -artifact_prefix="$build/crashes/$target-" "$work" 2>&1 |
-    grep -E '^(stat::number_of_executed_units|stat::peak_rss_mb|==|SUMMARY|Done)' || true
+    -artifact_prefix="$build/crashes/$target-" "$work" >"$build/logs/$target.log" 2>&1 || true
+}
+parallel=${FUZZ_JOBS:-$(nproc)}
+for target in "${targets[@]}"; do
+  while (($(jobs -rp | wc -l) >= parallel)); do wait -n || true; done
+  fuzz "$target" &
+done
+wait
+status=0
+for target in "${targets[@]}"; do
+  echo "== $target: $seconds s"
+  grep -E '^(stat::number_of_executed_units|stat::peak_rss_mb|==|SUMMARY|Done)' \
+    "$build/logs/$target.log" || true
   found=("$build/crashes/$target-"*)
   if ((${#found[@]})); then
     echo "$target found a crash: ${found[*]}"
-    exit 1
+    status=1
   fi
 done
+exit "$status"
