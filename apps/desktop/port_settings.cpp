@@ -14,6 +14,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "platform/headless/key_names.h"
 #include "platform/machine_config.h"
 
 namespace zelvoria {
@@ -98,6 +99,21 @@ void truth(Parse& parse, const std::string& key, const std::string& value, bool&
   }
 }
 
+void gamepadKey(Parse& parse, const std::string& button, const std::string& key) {
+  if (std::find(kGamepadButtons.begin(), kGamepadButtons.end(), button) == kGamepadButtons.end()) {
+    parse.problem("[gamepad] " + button +
+                  ": no such button (a, b, x, y, back, start, guide, dpup, dpdown, dpleft, "
+                  "dpright, leftshoulder, rightshoulder, leftstick, rightstick, misc1, "
+                  "paddle1-paddle4, touchpad)");
+  } else if (lowerCase(key) != "none" && !keyEventForName(key)) {
+    parse.problem(button + " = " + key +
+                  ": expected a key name (Enter, Esc, Space, Up, F1, Ctrl+X, a character, ...) "
+                  "or none");
+  } else {
+    parse.settings.gamepad[button] = lowerCase(key) == "none" ? "none" : key;
+  }
+}
+
 int handleValue(void* user, const char* section_text, const char* key_text,
                 const char* value_text) {
   auto& parse = *static_cast<Parse*>(user);
@@ -136,6 +152,8 @@ int handleValue(void* user, const char* section_text, const char* key_text,
     } else {
       parse.problem(key + " = " + value + ": " + kUserMhzRange);
     }
+  } else if (section == "gamepad") {
+    gamepadKey(parse, key, value);
   } else {
     parse.problem("[" + std::string(section_text) + "] " + key_text + ": no such setting");
   }
@@ -255,6 +273,11 @@ std::string formatPortSettings(const PortSettings& s) {
       << "\n[machine]\n"
       << "# processor rating the programs measure, 17-40 MHz\n"
       << "mhz = " << s.mhz << "\n";
+  if (!s.gamepad.empty()) {
+    out << "\n[gamepad]\n"
+        << "# button = key, as the runner's scripts name keys, or none\n";
+    for (const auto& [button, key] : s.gamepad) out << button << " = " << key << "\n";
+  }
   return out.str();
 }
 

@@ -12,12 +12,18 @@
 //   mute = no
 //   [machine]
 //   mhz = 33           (processor rating the programs measure, 17-40)
+//   [gamepad]          (only the buttons that differ from the defaults)
+//   a = enter          (button = key name as the runner's scripts write it,
+//   start = p           or none)
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zelvoria {
@@ -34,6 +40,10 @@ struct PortSettings {
   int volume = 100;
   bool mute = false;
   int mhz = 33;
+  // The [gamepad] lines: button (lower case) to key name (as written, or
+  // "none"). A button not named keeps its default key; the window host has
+  // the defaults.
+  std::map<std::string, std::string> gamepad;
 
   bool operator==(const PortSettings&) const = default;
 };
@@ -78,6 +88,31 @@ std::optional<Scaling> scalingFromName(const std::string& name);
 // Whole numbers and truth values as the file and the command line write them.
 std::optional<int> settingNumber(const std::string& text, int low, int high);
 std::optional<bool> settingTruth(const std::string& text);
+
+// The gamepad buttons [gamepad] may name, as SDL names them.
+inline constexpr std::array<std::string_view, 21> kGamepadButtons = {
+    "a",
+    "b",
+    "x",
+    "y",
+    "back",
+    "guide",
+    "start",
+    "leftstick",
+    "rightstick",
+    "leftshoulder",
+    "rightshoulder",
+    "dpup",
+    "dpdown",
+    "dpleft",
+    "dpright",
+    "misc1",
+    "paddle1",
+    "paddle2",
+    "paddle3",
+    "paddle4",
+    "touchpad",
+};
 
 // The limits of the numbers.
 inline constexpr int kMinWindowSide = 320;

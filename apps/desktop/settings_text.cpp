@@ -10,8 +10,9 @@ namespace {
 
 struct Change {
   const char* section;
-  const char* key;
+  std::string key;
   std::string value;
+  bool remove = false;  // its lines go
 };
 
 std::string placeText(const std::optional<int>& place) {
@@ -33,6 +34,16 @@ std::vector<Change> changesBetween(const PortSettings& from, const PortSettings&
   add(from.volume != to.volume, "sound", "volume", std::to_string(to.volume));
   add(from.mute != to.mute, "sound", "mute", truth(to.mute));
   add(from.mhz != to.mhz, "machine", "mhz", std::to_string(to.mhz));
+  for (const auto& [button, key] : to.gamepad) {
+    const auto was = from.gamepad.find(button);
+    if (was == from.gamepad.end() || was->second != key) {
+      changes.push_back({"gamepad", button, key});
+    }
+  }
+  // A button `to` leaves out has its default key again: its lines go.
+  for (const auto& [button, key] : from.gamepad) {
+    if (!to.gamepad.contains(button)) changes.push_back({"gamepad", button, {}, true});
+  }
   return changes;
 }
 
@@ -118,6 +129,12 @@ std::string updateSettingsText(const std::string& text, const PortSettings& from
   }
   bool appended = false;  // a section was added after the file's last line
   for (const Change& change : changes) {
+    if (change.remove) {
+      std::erase_if(lines, [&](const Line& line) {
+        return line.section == change.section && line.key == change.key;
+      });
+      continue;
+    }
     // The last line that sets it wins, as the reader takes it.
     // Indexes into `lines`; npos for none.
     constexpr std::size_t kNone = std::string::npos;
@@ -134,7 +151,7 @@ std::string updateSettingsText(const std::string& text, const PortSettings& from
     if (section_end != kNone && found == kNone && indentedLineFollows(lines, section_end)) {
       section_end = kNone;
     }
-    const std::string setting = std::string(change.key) + " = " + change.value;
+    const std::string setting = change.key + " = " + change.value;
     if (found != kNone) {
       Line& line = lines[found];
       line.text.replace(line.value_begin, line.value_end - line.value_begin, change.value);

@@ -10,7 +10,7 @@
 namespace zelvoria {
 
 // `text` with every value that differs between `from` and `to` set to its
-// value in `to`.
+// value in `to`; the lines of a gamepad button that `to` leaves out go.
 std::string updateSettingsText(const std::string& text, const PortSettings& from,
                                const PortSettings& to);
 

@@ -23,6 +23,12 @@ SdlHostSettings windowSettingsFor(const DesktopRun& run, const EnvironmentLookup
   window.integer_scaling = s.scaling == Scaling::kInteger;
   window.volume = s.volume;
   window.muted = s.mute;
+  // The reader took only buttons and keys that exist, so nothing fails here
+  // unless SDL names a button otherwise.
+  for (const auto& [button, key] : s.gamepad) {
+    const std::string problem = setGamepadKey(window.gamepad, button, key);
+    if (!problem.empty()) std::cerr << "gamepad: " << problem << std::endl;
+  }
   window.window_class = DesktopIdFor(run.options.program);
   if (const auto icon = LoadWindowIcon(SuiteDataFolder(), IconNameFor(run.options.program))) {
     window.icon = icon->argb;

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <stdexcept>
 #include <string>
 
@@ -14,6 +15,11 @@ namespace zelvoria {
 namespace {
 
 namespace fs = std::filesystem;
+
+std::string readText(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
 
 TEST(PortSettings, AMissingFileGivesTheDefaults) {
   const SettingsRead read = readPortSettings(scratchFolder() / "zelvoria.ini");
@@ -33,6 +39,7 @@ TEST(PortSettings, WhatIsWrittenReadsBackTheSame) {
   placed.volume = 0;
   placed.mute = true;
   placed.mhz = 17;
+  placed.gamepad = {{"a", "Space"}, {"back", "none"}, {"leftshoulder", "F1"}};
   const fs::path file = scratchFolder() / "new/folder/zelvoria.ini";
   for (const PortSettings& settings : {placed, PortSettings{}}) {
     writePortSettings(file, readPortSettings(file).settings, settings);
@@ -92,6 +99,64 @@ TEST(PortSettings, ADamagedFileGivesItsProblemsAndTheDefaults) {
   }
 }
 
+TEST(PortSettings, GamepadLinesNameAButtonAndAKey) {
+  struct Case {
+    const char* line;
+    const char* button;  // as kept, for a good line
+    const char* key;
+    const char* problem;  // the whole message, for a bad one
+  };
+  const Case cases[] = {
+      {"a = enter", "a", "enter", nullptr},
+      {"Start = P", "start", "P", nullptr},
+      {"back = None", "back", "none", nullptr},
+      {"y = y ; yes at the prompts", "y", "y", nullptr},
+      {"dpup = Ctrl+Shift+Right", "dpup", "Ctrl+Shift+Right", nullptr},
+      {"paddle4 = KP5", "paddle4", "KP5", nullptr},
+      {"trigger = enter", nullptr, nullptr,
+       "f.ini line 2: [gamepad] trigger: no such button (a, b, x, y, back, start, guide, dpup, "
+       "dpdown, dpleft, dpright, leftshoulder, rightshoulder, leftstick, rightstick, misc1, "
+       "paddle1-paddle4, touchpad)"},
+      {"a = hyper", nullptr, nullptr,
+       "f.ini line 2: a = hyper: expected a key name (Enter, Esc, Space, Up, F1, Ctrl+X, a "
+       "character, ...) or none"},
+      {"b =", nullptr, nullptr, "f.ini line 2: b = : expected a key name"},
+      {"x = enter p", nullptr, nullptr, "f.ini line 2: x = enter p: expected a key name"},
+  };
+  for (const Case& c : cases) {
+    const SettingsRead read =
+        parsePortSettings(std::string("[gamepad]\n") + c.line + "\n[sound]\nmute = yes\n", "f.ini");
+    if (c.problem) {
+      ASSERT_EQ(read.problems.size(), 1u) << c.line;
+      EXPECT_EQ(read.problems[0].substr(0, std::string(c.problem).size()), c.problem);
+      EXPECT_EQ(read.settings, PortSettings{}) << c.line;
+    } else {
+      ASSERT_TRUE(read.problems.empty()) << c.line << " gave: " << read.problems.front();
+      const std::map<std::string, std::string> expected = {{c.button, c.key}};
+      EXPECT_EQ(read.settings.gamepad, expected) << c.line;
+      EXPECT_TRUE(read.settings.mute) << c.line;
+    }
+  }
+}
+
+TEST(PortSettings, GamepadLinesAreTheUsersAndChangeOnlyWhenTheMapDoes) {
+  const fs::path file = scratchFolder() / "pad.ini";
+  const std::string text = "[gamepad]\nA = Space ; mine\n";
+  writeText(file, text);
+  const PortSettings from = parsePortSettings(text, "pad.ini").settings;
+  PortSettings to = from;
+  to.mute = true;
+  writePortSettings(file, from, to);
+  EXPECT_EQ(readText(file), text + "\n[sound]\nmute = yes\n");
+  to.gamepad["a"] = "Enter";
+  to.gamepad["start"] = "none";
+  writePortSettings(file, readPortSettings(file).settings, to);
+  EXPECT_EQ(readText(file), "[gamepad]\nA = Enter ; mine\nstart = none\n\n[sound]\nmute = yes\n");
+  to.gamepad.erase("a");
+  writePortSettings(file, readPortSettings(file).settings, to);
+  EXPECT_EQ(readText(file), "[gamepad]\nstart = none\n\n[sound]\nmute = yes\n");
+}
+
 TEST(PortSettings, EveryBadLineIsReported) {
   const SettingsRead read =
       parsePortSettings("[window]\nwidth = 1\nheight = 2\n[sound]\nvolume = 900\n", "f.ini");
@@ -115,11 +180,6 @@ TEST(PortSettings, WritingWhereNoFileCanBeIsAnError) {
   writeText(dir / "plain", "a file, not a folder");
   EXPECT_THROW(writePortSettings(dir / "plain" / "zelvoria.ini", PortSettings{}, PortSettings{}),
                std::runtime_error);
-}
-
-std::string readText(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
 }
 
 // `text` saved over with the window moved to 10,20 and sized 1024x768, and
