@@ -51,6 +51,21 @@ const std::vector<SuiteProgram>& suitePrograms() {
   return programs;
 }
 
+namespace {
+
+// The suite's programs as the menu and the prompt start them.
+ShellPrograms ShellProgramsOf(Machine& machine) {
+  return {suitePrograms(), [&machine](const std::string& program) {
+            try {
+              return runProgram(program, machine);
+            } catch (const ProgramCannotStart&) {
+              return 1;  // as the program would have: the menu goes on
+            }
+          }};
+}
+
+}  // namespace
+
 int runProgram(const std::string& name, Machine& machine) {
   std::string lower = name;
   std::transform(lower.begin(), lower.end(), lower.begin(),
@@ -76,14 +91,12 @@ int runProgram(const std::string& name, Machine& machine) {
     return 0;
   }
   if (lower == "shell") {
-    const ShellPrograms programs{suitePrograms(), [&machine](const std::string& program) {
-                                   try {
-                                     return runProgram(program, machine);
-                                   } catch (const ProgramCannotStart&) {
-                                     return 1;  // as the program would have: the menu goes on
-                                   }
-                                 }};
-    RunShell(machine, programs);
+    RunShell(machine, ShellProgramsOf(machine));
+    return 0;
+  }
+  // The DOS prompt alone, as the menu's Prompt entry runs it.
+  if (lower == "command") {
+    RunPromptOnly(machine, ShellProgramsOf(machine));
     return 0;
   }
   if (lower == "kivetra") {

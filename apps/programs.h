@@ -22,7 +22,7 @@ class ProgramCannotStart : public std::runtime_error {
 };
 
 // Runs the program called `name` (lower case: testcard, stackrum, dorvane,
-// corrazo, kivetra, shell) on `machine` until it ends. Returns -1 for a name that is
+// corrazo, kivetra, shell, command) on `machine` until it ends. Returns -1 for a name that is
 // not in the table, otherwise the program's own status. A MachineStop thrown
 // by the machine passes through to the caller. Throws ProgramCannotStart when
 // the program lacks what it needs to start (the slot machine without its

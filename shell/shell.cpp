@@ -327,4 +327,10 @@ void Shell::menu() {
   machine.end();
 }
 
+[[noreturn]] void RunPromptOnly(Machine& machine, const ShellPrograms& programs) {
+  Shell shell(machine, programs);
+  shell.runPrompt();
+  machine.end();
+}
+
 }  // namespace zelvoria

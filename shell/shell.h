@@ -31,6 +31,10 @@ inline constexpr std::string_view kBootSkipped = "F5 held: C:\\AUTOEXEC.BAT is b
 
 // Boots, runs the menu until Esc, then ends the program (machine.end()).
 [[noreturn]] void RunShell(Machine& machine, const ShellPrograms& programs);
+// The DOS prompt alone, without boot or menu (for hosts that start one
+// program at a time): it starts the suite's programs and EDIT as from the
+// menu; EXIT ends the program (machine.end()).
+[[noreturn]] void RunPromptOnly(Machine& machine, const ShellPrograms& programs);
 
 class Shell final : public ProgramStarter {
  public:
@@ -46,6 +50,8 @@ class Shell final : public ProgramStarter {
   void warmRestartScreen();
   // The menu until Esc or its button.
   void menu();
+  // The DOS prompt until EXIT, then an empty text screen.
+  int runPrompt();
 
   // Runs a program of the suite (with the edit hand-off where it applies);
   // nothing when `name` is not one.
@@ -69,7 +75,6 @@ class Shell final : public ProgramStarter {
   void pauseIfShown();
   const SuiteProgram* find(const std::string& lower_name) const;
   void chooseAndRun(int index);
-  int runPrompt();
   // True (and the key taken) when F5 is the waiting key.
   bool takeSkipKey();
 

@@ -178,7 +178,7 @@ std::string programName(const std::string& word) {
   const std::string name = lowerCase(word);
   if (!isKnownProgram(name)) {
     throw OptionError("unknown program '" + word +
-                      "' (shell, testcard, stackrum, dorvane, corrazo or kivetra)");
+                      "' (shell, command, testcard, stackrum, dorvane, corrazo or kivetra)");
   }
   return name;
 }
@@ -298,8 +298,8 @@ LaunchOptions parseLaunchOptions(const std::vector<std::string>& args, const Loc
 std::string runUsage() {
   return "usage: zelvoria-run PROGRAM [options]\n"
          "Runs a program of the suite without a window, on a virtual clock.\n"
-         "PROGRAM: shell (the start menu), testcard, stackrum, dorvane, corrazo or\n"
-         "kivetra (any case).\n"
+         "PROGRAM: shell (the start menu), command (the DOS prompt), testcard,\n"
+         "stackrum, dorvane, corrazo or kivetra (any case).\n"
          "  --c DIR             folder that is drive C: (default: the current folder)\n"
          "  --cwd DOSPATH       start-up folder (default: C:\\)\n"
          "  --date MM-DD-YYYY   start date (default: today)\n"
@@ -326,8 +326,8 @@ std::string launchUsage(std::string_view command) {
     text =
         "usage: zelvoria [PROGRAM] [options]\n"
         "Runs a program of the suite in a window (Alt+Enter: full screen).\n"
-        "PROGRAM: shell (the start menu, default), testcard, stackrum, dorvane,\n"
-        "corrazo or kivetra.\n";
+        "PROGRAM: shell (the start menu, default), command (the DOS prompt),\n"
+        "testcard, stackrum, dorvane, corrazo or kivetra.\n";
   } else {
     text = "usage: " + name + " [options]\n" + "Runs " + name +
            " of the suite in a window (Alt+Enter: full screen), as\n"

@@ -25,8 +25,8 @@
 namespace zelvoria {
 
 // The programs a command line may name.
-inline constexpr const char* kProgramNames[] = {"testcard", "stackrum", "dorvane",
-                                                "corrazo",  "kivetra",  "shell"};
+inline constexpr const char* kProgramNames[] = {"testcard", "stackrum", "dorvane", "corrazo",
+                                                "kivetra",  "shell",    "command"};
 
 // The computer's local date and time, where the machine's clock starts unless
 // the command line says otherwise.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "platform/audio_source.h"
 #include "platform/web/browser_input.h"
@@ -21,6 +22,9 @@ void zv_show(const uint8_t* rgba, int pointer_shown, int x, int y, int hot_x, in
 // input arrives (0: only what is already pending). Async.
 void zv_wait(double ms);
 int zv_stop_requested();
+// The page's clipboard text, malloc'd UTF-8, or null when it has none.
+char* zv_clipboard_text();
+void zv_set_clipboard_text(const char* utf8, int length);
 // 1 while Web Audio plays; samples handed over otherwise go nowhere.
 int zv_audio_running();
 void zv_audio_push(const int16_t* samples, int count, int sounding);
@@ -121,6 +125,18 @@ void WebHost::setAudioSource(AudioSource* source) {
 
 bool WebHost::stopRequested() const {
   return zv_stop_requested() != 0;
+}
+
+bool WebHost::clipboardText(std::string& utf8) const {
+  char* text = zv_clipboard_text();
+  if (text == nullptr) return false;
+  utf8 = text;
+  std::free(text);
+  return true;
+}
+
+void WebHost::setClipboardText(std::string_view utf8) {
+  zv_set_clipboard_text(utf8.data(), static_cast<int>(utf8.size()));
 }
 
 void WebHost::yieldToBrowser(double seconds) {

@@ -7,6 +7,8 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/host.h"
@@ -35,6 +37,10 @@ class WebHost final : public Host {
   void setAudioSource(AudioSource* source) override;
   // The page asked the program to stop (another program chosen, page left).
   bool stopRequested() const override;
+  // The page's text clipboard: what was last pasted into the page or copied
+  // from it; copied text also goes to the browser's clipboard where allowed.
+  bool clipboardText(std::string& utf8) const override;
+  void setClipboardText(std::string_view utf8) override;
 
  private:
   // Lets the browser run for up to `seconds` (0: only what is pending).

@@ -25,6 +25,8 @@ mergeInto(LibraryManager.library, {
     layoutBuffer: 0,
     keyText: 0,        // room for a key event's code and key texts
     pointer: null,     // the pointer's hot spot and box on the picture, when shown
+    clipboard: null,   // the page's text clipboard as far as the page saw it, or null
+    heldPaste: null,   // a Shift+Ins held back until the browser's paste event had its turn
 
     setUp: function() {
       if (ZvHost.canvas) return;
@@ -41,6 +43,7 @@ mergeInto(LibraryManager.library, {
       ZvHost.keyText = _malloc(2 * 64);
       new ResizeObserver(ZvHost.resize).observe(canvas);
       window.addEventListener('keydown', ZvHost.keyDown, true);
+      document.addEventListener('paste', ZvHost.paste);
       canvas.addEventListener('mousemove', ZvHost.mouse);
       canvas.addEventListener('mousedown', ZvHost.mouse);
       window.addEventListener('mouseup', ZvHost.mouse);
@@ -106,15 +109,47 @@ mergeInto(LibraryManager.library, {
       // Called straight, not through ccall: while the program is suspended
       // ccall would take this call for one that suspended and tie the
       // program's completion to it.
-      var code = ZvHost.keyText, key = ZvHost.keyText + 64;
-      stringToUTF8(e.code || '', code, 64);
-      stringToUTF8(e.key || '', key, 64);
-      var taken = _zelvoria_key_down(code, key, ZvHost.modifiers(e));
-      if (taken) {
+      if (e.code === 'Insert' && e.shiftKey && !e.ctrlKey && !e.altKey) {
+        // The browser's own paste (and its paste event with the text) follows
+        // this keydown in the same task when it has one: the key goes to the
+        // program in the next task, so that it pastes what the page was given.
+        ZvHost.releasePaste();
+        ZvHost.heldPaste = { code: e.code, key: e.key, modifiers: ZvHost.modifiers(e) };
+        var channel = new MessageChannel();
+        channel.port1.onmessage = ZvHost.releasePaste;
+        channel.port2.postMessage(0);
+        return;
+      }
+      if (ZvHost.sendKey(e.code, e.key, ZvHost.modifiers(e))) {
         e.preventDefault();
         e.stopPropagation();
-        ZvHost.wakeUp();
       }
+    },
+
+    sendKey: function(codeText, keyText, modifiers) {
+      var code = ZvHost.keyText, key = ZvHost.keyText + 64;
+      stringToUTF8(codeText || '', code, 64);
+      stringToUTF8(keyText || '', key, 64);
+      var taken = _zelvoria_key_down(code, key, modifiers);
+      if (taken) ZvHost.wakeUp();
+      return taken;
+    },
+
+    releasePaste: function() {
+      var held = ZvHost.heldPaste;
+      ZvHost.heldPaste = null;
+      if (held && ZvHost.open) ZvHost.sendKey(held.code, held.key, held.modifiers);
+    },
+
+    // Text pasted into the page (the browser's paste, its menu, Shift+Ins
+    // where the browser pastes) becomes the host's clipboard text, which
+    // the machine's clipboard gives out when nothing was copied since.
+    paste: function(e) {
+      var text = e.clipboardData ? e.clipboardData.getData('text/plain') : '';
+      if (!ZvHost.open || !text) return;
+      e.preventDefault();
+      ZvHost.clipboard = text;
+      ZvHost.releasePaste();
     },
 
     mouse: function(e) {
@@ -358,6 +393,30 @@ mergeInto(LibraryManager.library, {
     ZvHost.open = false;
     ZvHost.wake = null;
     ZvHost.syncDrive();
+  },
+
+  // The page's clipboard text as UTF-8 (malloc'd, the caller frees it), or
+  // 0 when the page has seen none.
+  zv_clipboard_text__deps: ['$ZvHost', 'malloc'],
+  zv_clipboard_text: function() {
+    if (ZvHost.clipboard === null) return 0;
+    var size = lengthBytesUTF8(ZvHost.clipboard) + 1;
+    var text = _malloc(size);
+    if (text) stringToUTF8(ZvHost.clipboard, text, size);
+    return text;
+  },
+
+  // Copied text goes to the browser's clipboard where the page may write
+  // it (a failure is no fault: the machine keeps its own copy).
+  zv_set_clipboard_text__deps: ['$ZvHost'],
+  zv_set_clipboard_text: function(text, length) {
+    var copied = UTF8ToString(text, length);
+    ZvHost.clipboard = copied;
+    try {
+      if (navigator.clipboard && navigator.clipboard.writeText) {
+        navigator.clipboard.writeText(copied).catch(function() {});
+      }
+    } catch (e) { /* not allowed here */ }
   },
 
   zv_now_ms: function() {

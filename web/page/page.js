@@ -5,7 +5,7 @@
 
 var TITLES = {
   shell: 'Start menu', testcard: 'Test card', stackrum: 'Stackrum', dorvane: 'Dorvane',
-  corrazo: 'Corrazo', kivetra: 'Kivetra',
+  corrazo: 'Corrazo', kivetra: 'Kivetra', command: 'Prompt',
 };
 var DRIVE = '/c';
 // The most a loaded zip may unpack to, and its most entries: far more than a

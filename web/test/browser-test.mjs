@@ -12,7 +12,8 @@
 //   node web/test/browser-test.mjs SITE_DIR ZELVORIA_RUN OUT_DIR
 //
 // ONLY_DRIVE_SCRIPTS=REGEX runs only the scripts of the drive table
-// (drive-scripts.mjs) whose names it matches.
+// (drive-scripts.mjs) whose names it matches, and the clipboard check when
+// it matches "clipboard".
 // Prints one line per check and the figures measured; exits 1 on a failure.
 import { execFileSync, spawnSync } from 'node:child_process';
 import { mkdirSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync, mkdtempSync } from 'node:fs';
@@ -554,6 +555,48 @@ async function checkDriveScripts(browser, url, only = null) {
   }
 }
 
+// Text pasted into the page reaches EDIT's Shift+Ins (code page 437: the
+// euro sign, which it lacks, becomes "?"), and a line copied with Ctrl+Ins
+// goes out to the browser's clipboard, from the prompt's EDIT.
+async function checkClipboard(browser, url) {
+  const context = await browser.createBrowserContext();
+  try {
+    const page = await context.newPage();
+    await page.setViewport({ width: 1100, height: 760, deviceScaleFactor: 1 });
+    await page.goto(url);
+    await waitUntil(page, () => typeof page !== 'undefined' && page.ready);
+    await page.evaluate(() => {
+      window.copiedOut = [];
+      Object.defineProperty(navigator, 'clipboard', {
+        value: { writeText: (text) => { window.copiedOut.push(text); return Promise.resolve(); } },
+      });
+    });
+    await startProgram(page, 'command');
+    await play(page, browserSteps(parseScript('wait 1\ntype EDIT PASTE.TXT\nkey enter\nwait 1.5\n')));
+    await page.evaluate(() => {
+      const data = new DataTransfer();
+      data.setData('text/plain', 'Gr\u00fc\u00dfe \u20ac x');
+      document.dispatchEvent(new ClipboardEvent('paste', { clipboardData: data, bubbles: true }));
+    });
+    await play(page, [{ kind: 'keys', held: ['Shift'], key: 'Insert' }, { kind: 'wait', seconds: 0.3 },
+                      { kind: 'keys', held: ['Shift'], key: 'Home' }, { kind: 'keys', held: ['Control'], key: 'Insert' },
+                      { kind: 'wait', seconds: 0.3 }]);
+    await play(page, browserSteps(parseScript('key ctrl+s\nwait 0.5\nkey esc\nwait 1\ntype EXIT\nkey enter\n')));
+    await waitUntil(page, () => page.running === null, 10000);
+    await page.evaluate(() => Module.zelvoriaHost.stored());
+    const saved = (await pageDrive(page))['PASTE.TXT'];
+    const expected = Buffer.from('Gr\x81\xe1e ? x', 'latin1');
+    check('clipboard: text pasted into the page is what Shift+Ins puts into EDIT',
+          saved !== undefined && saved.subarray(0, expected.length).equals(expected),
+          saved === undefined ? 'PASTE.TXT not saved' : JSON.stringify(saved.toString('latin1')));
+    const copied = await page.evaluate(() => window.copiedOut);
+    check('clipboard: a line copied with Ctrl+Ins goes to the browser\'s clipboard',
+          copied.length > 0 && copied[copied.length - 1] === 'Gr\u00fc\u00dfe ? x', JSON.stringify(copied));
+  } finally {
+    await context.close();
+  }
+}
+
 async function main() {
   const server = await serve(siteDir);
   const testServer = await serve(new URL('.', import.meta.url).pathname);
@@ -574,7 +617,9 @@ async function main() {
   };
   if (process.env.ONLY_DRIVE_SCRIPTS) {
     try {
-      await checkDriveScripts(browser, url, new RegExp(process.env.ONLY_DRIVE_SCRIPTS));
+      const only = new RegExp(process.env.ONLY_DRIVE_SCRIPTS);
+      await checkDriveScripts(browser, url, only);
+      if (only.test('clipboard')) await checkClipboard(browser, url);
     } finally {
       await close();
     }
@@ -841,6 +886,7 @@ async function main() {
     check('Alt+Enter leaves full screen', full && left);
 
     await checkDriveScripts(browser, url);
+    await checkClipboard(browser, url);
 
     // What the browser alone takes for a page woken once per clock tick, in
     // the same tab, next to the share of the waiting test card.

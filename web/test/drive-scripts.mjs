@@ -175,6 +175,20 @@ export const DRIVE_SCRIPTS = [
     script: 'wait 1\ntype a\nwait 1\n' + click(300, 85) + 'wait 1\ntype c\nwait 1\nkey esc\nwait 1.5\nkey esc\nwait 1.5\n',
   },
   {
+    // The DOS prompt from its own button: a file written through >, read
+    // with TYPE, a folder made, a line added with >> and a file copied into
+    // it. The shot leaves out the prompt's own row, where the cursor blinks.
+    name: 'prompt-commands',
+    program: 'command',
+    date: '06-15-1994',
+    time: '10:00:00',
+    script: 'wait 1\n' +
+      ['ECHO hi > OUT.TXT', 'TYPE OUT.TXT', 'MD GAMES', 'ECHO more >> GAMES\\NOTE.TXT', 'COPY OUT.TXT GAMES']
+        .map((line) => `type ${line}\nkey enter\nwait 0.5\n`).join('') +
+      'shot commands.png\ntype EXIT\nkey enter\nwait 1.5\n',
+    regions: { 'commands.png': { x: 0, y: 0, w: 640, h: 224 } },
+  },
+  {
     // Kivetra's Edit hands the first alternative to EDIT through P6.BAT;
     // the line typed is saved, and the menu comes back through Kivetra.
     name: 'kivetra-edit-from-the-menu',
