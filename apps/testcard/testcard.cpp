@@ -41,7 +41,7 @@ void drawCard(Display& display) {
     const int x = 8 + colour * 39;
     display.boxFill(x, 24, x + 34, 64, colour);
     display.box(x, 24, x + 34, 64, 7);
-    char label[4];
+    char label[12];
     std::snprintf(label, sizeof label, "%d", colour);
     drawText(display, font, 14, x + 2, 68, label, 15, 0);
   }

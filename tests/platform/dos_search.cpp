@@ -207,7 +207,7 @@ TEST(DosSearchSpeedTest, ManyEntriesAreSearchedQuickly) {
   // Folders whose names were read long after their last change are not
   // read again for every entry: old folders are searched quickly.
   TestDrive drive;
-  char name[16];
+  char name[32];
   for (int i = 0; i < 3000; ++i) {
     std::snprintf(name, sizeof name, "N%07d.TXT", i);
     drive.put(std::string("BIG/") + name, "");
@@ -224,7 +224,7 @@ TEST(DosSearchSpeedTest, ManyEntriesAreSearchedQuickly) {
 
 TEST(DosSearchSpeedTest, ASearchReadsAFolderChangedJustNowOnce) {
   TestDrive drive;
-  char name[16];
+  char name[32];
   for (int i = 0; i < 1000; ++i) {
     std::snprintf(name, sizeof name, "RMR%05d.%03d", i / 7, i % 1000);
     drive.put(std::string("CALENDAR/") + name, "reminder");

@@ -49,7 +49,7 @@ TEST(CandidateListTest, AnEmptyRootGivesAnEmptyListAndAnEmptyWindow) {
 TEST(CandidateListTest, KeepsAtMostAThousandNames) {
   SwitcherRun run("wait 0.5\ntype a\nwait 0.3\n", {}, [](TestDrive& d) {
     for (int i = 0; i < 1000; ++i) {
-      char ext[4];
+      char ext[12];
       std::snprintf(ext, sizeof ext, "%03d", i);
       d.put(std::string("AUTOEXEC.") + ext, "");
     }
