@@ -31,8 +31,9 @@ constexpr uint32_t kEveryPlane = 0x01010101;
 constexpr std::array<uint32_t, 16> kPlaneBytesOf = [] {
   std::array<uint32_t, 16> words{};
   for (uint32_t bits = 0; bits < 16; ++bits) {
-    for (int p = 0; p < 4; ++p)
+    for (int p = 0; p < 4; ++p) {
       words[bits] |= uint32_t{expandBit(static_cast<uint8_t>(bits), p)} << (8 * p);
+    }
   }
   return words;
 }();
@@ -218,11 +219,8 @@ void Ega::cpuWriteRun(uint16_t offset, int count, uint8_t value) {
       const auto byte = static_cast<uint8_t>(result >> (8 * p));
       uint8_t* cells = planes_[static_cast<std::size_t>(p)].data() + offset;
       const auto size = static_cast<std::size_t>(span);
-      if (!changed && std::find_if(cells, cells + size, [byte](uint8_t c) { return c != byte; }) ==
-                          cells + size) {
-        continue;
-      }
-      changed = true;
+      changed =
+          changed || std::any_of(cells, cells + size, [byte](uint8_t c) { return c != byte; });
       std::memset(cells, byte, size);
     }
     if (changed) ++change_count_;
