@@ -30,9 +30,7 @@ void fillRectangle(PlanarWriter& writer, uint16_t page_offset, int xa, int ya, i
   column(right_byte, right_mask);
   for (int y = ya; y <= yb; ++y) {
     const auto row = static_cast<uint16_t>(page_offset + y * kPlanarBytesPerRow);
-    for (int b = left_byte + 1; b < right_byte; ++b) {
-      writer.paint(static_cast<uint16_t>(row + b), 0xFF);
-    }
+    writer.paintRun(static_cast<uint16_t>(row + left_byte + 1), right_byte - left_byte - 1);
   }
 }
 

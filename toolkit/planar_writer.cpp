@@ -49,6 +49,13 @@ void PlanarWriter::paint(uint16_t offset, uint8_t mask) {
   machine_.videoWrite(offset, 0xFF);
 }
 
+void PlanarWriter::paintRun(uint16_t offset, int count) {
+  if (count <= 0) return;
+  // Whole bytes take nothing from the latches, so no reads come first.
+  setBitMask(0xFF);
+  machine_.videoWriteRun(offset, count, 0xFF);
+}
+
 void PlanarWriter::setColours(int foreground, int background) {
   const auto fg = static_cast<uint8_t>(foreground & 0x0F);
   const auto bg = static_cast<uint8_t>(background & 0x0F);

@@ -23,6 +23,8 @@ class PlanarWriter {
   // Paints the pixels of `mask` in display byte A000:offset; the others keep
   // their colour (the latches carry them through).
   void paint(uint16_t offset, uint8_t mask);
+  // Paints `count` whole bytes from A000:offset on.
+  void paintRun(uint16_t offset, int count);
 
   // Pattern writes from now on: bits of 1 take the foreground, bits of 0
   // the background (low four bits of each).

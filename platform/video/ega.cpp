@@ -1,6 +1,8 @@
 #include "platform/video/ega.h"
 
+#include <algorithm>
 #include <bit>
+#include <cstring>
 
 namespace zelvoria {
 
@@ -21,6 +23,20 @@ constexpr uint8_t kGraphicsBitMask = 8;
 constexpr uint8_t expandBit(uint8_t bits, int plane) {
   return (bits >> plane) & 1 ? uint8_t{0xFF} : uint8_t{0x00};
 }
+
+// A byte repeated into each plane's byte of a four-plane word.
+constexpr uint32_t kEveryPlane = 0x01010101;
+
+// Four plane bits spread to a four-plane word: bit p set gives FFh in byte p.
+constexpr std::array<uint32_t, 16> kPlaneBytesOf = [] {
+  std::array<uint32_t, 16> words{};
+  for (uint32_t bits = 0; bits < 16; ++bits) {
+    for (int p = 0; p < 4; ++p) {
+      words[bits] |= uint32_t{expandBit(static_cast<uint8_t>(bits), p)} << (8 * p);
+    }
+  }
+  return words;
+}();
 
 }  // namespace
 
@@ -127,69 +143,89 @@ uint8_t Ega::readGraphics(uint8_t index) const {
 }
 
 uint8_t Ega::cpuRead(uint16_t offset) {
+  latches_ = 0;
   for (int p = 0; p < kPlaneCount; ++p) {
-    latches_[static_cast<std::size_t>(p)] = planes_[static_cast<std::size_t>(p)][offset];
+    latches_ |= uint32_t{planes_[static_cast<std::size_t>(p)][offset]} << (8 * p);
   }
-  if ((mode_ & 0x08) == 0) return latches_[read_map_select_];
+  if ((mode_ & 0x08) == 0) return latch(read_map_select_);
 
   // Read mode 1: a bit is set where the pixel's colour equals the colour
   // compare value on every plane that colour don't care lets take part.
-  uint8_t differs = 0;
-  for (int p = 0; p < kPlaneCount; ++p) {
-    if ((colour_dont_care_ >> p) & 1) {
-      differs |= latches_[static_cast<std::size_t>(p)] ^ expandBit(colour_compare_, p);
-    }
-  }
-  return static_cast<uint8_t>(~differs);
+  const uint32_t differs =
+      (latches_ ^ kPlaneBytesOf[colour_compare_]) & kPlaneBytesOf[colour_dont_care_];
+  return static_cast<uint8_t>(~(differs | differs >> 8 | differs >> 16 | differs >> 24));
 }
 
-uint8_t Ega::applyFunction(uint8_t data, uint8_t latch) const {
+uint32_t Ega::writeResult(uint8_t value) const {
+  // All four planes at once: byte p of each word belongs to plane p.
+  const uint8_t rotated = std::rotr(value, data_rotate_ & 0x07);
+  uint32_t data = 0;
+  uint32_t mask = uint32_t{bit_mask_} * kEveryPlane;
+  switch (mode_ & 0x03) {
+    case 0: {  // set/reset on its enabled planes, the rotated byte on the rest
+      const uint32_t enabled = kPlaneBytesOf[enable_set_reset_];
+      data = (kPlaneBytesOf[set_reset_] & enabled) | (rotated * kEveryPlane & ~enabled);
+      break;
+    }
+    case 1:  // the latches as the last read left them
+      mask = 0;
+      break;
+    case 2:  // CPU bit p fills plane p; no rotation
+      data = kPlaneBytesOf[value & 0x0F];
+      break;
+    default:  // 3, as a VGA has it: rotated data ANDed into the bit mask
+      data = kPlaneBytesOf[set_reset_];
+      mask = uint32_t{static_cast<uint8_t>(rotated & bit_mask_)} * kEveryPlane;
+      break;
+  }
   switch ((data_rotate_ >> 3) & 0x03) {
     case 1:
-      return data & latch;
+      data &= latches_;
+      break;
     case 2:
-      return data | latch;
+      data |= latches_;
+      break;
     case 3:
-      return data ^ latch;
+      data ^= latches_;
+      break;
     default:
-      return data;
+      break;
   }
+  return (data & mask) | (latches_ & ~mask);
 }
 
 void Ega::cpuWrite(uint16_t offset, uint8_t value) {
-  const int write_mode = mode_ & 0x03;
-  const uint8_t rotated = std::rotr(value, data_rotate_ & 0x07);
+  const uint32_t result = writeResult(value);
+  bool changed = false;
   for (int p = 0; p < kPlaneCount; ++p) {
     if (((map_mask_ >> p) & 1) == 0) continue;
-    const uint8_t latch = latches_[static_cast<std::size_t>(p)];
-    uint8_t result = latch;
-    switch (write_mode) {
-      case 0: {
-        const uint8_t data = (enable_set_reset_ >> p) & 1 ? expandBit(set_reset_, p) : rotated;
-        result =
-            static_cast<uint8_t>((applyFunction(data, latch) & bit_mask_) | (latch & ~bit_mask_));
-        break;
-      }
-      case 1:  // the latches as the last read left them
-        break;
-      case 2: {  // CPU bit p fills plane p; no rotation
-        const uint8_t data = expandBit(value, p);
-        result =
-            static_cast<uint8_t>((applyFunction(data, latch) & bit_mask_) | (latch & ~bit_mask_));
-        break;
-      }
-      default: {  // 3, as a VGA has it: rotated data ANDed into the bit mask
-        const uint8_t mask = rotated & bit_mask_;
-        const uint8_t data = expandBit(set_reset_, p);
-        result = static_cast<uint8_t>((applyFunction(data, latch) & mask) | (latch & ~mask));
-        break;
-      }
-    }
+    const auto byte = static_cast<uint8_t>(result >> (8 * p));
     uint8_t& cell = planes_[static_cast<std::size_t>(p)][offset];
-    if (cell != result) {
-      cell = result;
-      ++change_count_;
+    changed |= cell != byte;
+    cell = byte;
+  }
+  if (changed) ++change_count_;
+}
+
+void Ega::cpuWriteRun(uint16_t offset, int count, uint8_t value) {
+  // A write leaves the latches alone, so every byte of the run gets the
+  // same planes; offsets wrap at the end of the 64 KB window.
+  const uint32_t result = writeResult(value);
+  while (count > 0) {
+    const int span = std::min(count, static_cast<int>(kPlaneBytes - offset));
+    bool changed = false;
+    for (int p = 0; p < kPlaneCount; ++p) {
+      if (((map_mask_ >> p) & 1) == 0) continue;
+      const auto byte = static_cast<uint8_t>(result >> (8 * p));
+      uint8_t* cells = planes_[static_cast<std::size_t>(p)].data() + offset;
+      const auto size = static_cast<std::size_t>(span);
+      changed =
+          changed || std::any_of(cells, cells + size, [byte](uint8_t c) { return c != byte; });
+      std::memset(cells, byte, size);
     }
+    if (changed) ++change_count_;
+    count -= span;
+    offset = static_cast<uint16_t>(offset + span);
   }
 }
 

@@ -32,6 +32,9 @@ class Ega {
   // One byte of display memory at A000:offset through the latches.
   uint8_t cpuRead(uint16_t offset);
   void cpuWrite(uint16_t offset, uint8_t value);
+  // The same write to `count` bytes from A000:offset on, as that many
+  // cpuWrite calls would leave them.
+  void cpuWriteRun(uint16_t offset, int count, uint8_t value);
 
   // Register values as the BIOS leaves them in the planar graphics modes.
   void resetRegisters();
@@ -46,17 +49,19 @@ class Ega {
   uint64_t changeCount() const { return change_count_; }
 
   // The latches as the last CPU read left them (for tests and debugging).
-  uint8_t latch(int index) const { return latches_[static_cast<std::size_t>(index & 3)]; }
+  uint8_t latch(int index) const { return static_cast<uint8_t>(latches_ >> (8 * (index & 3))); }
 
  private:
   void writeSequencer(uint8_t index, uint8_t value);
   void writeGraphics(uint8_t index, uint8_t value);
   uint8_t readSequencer(uint8_t index) const;
   uint8_t readGraphics(uint8_t index) const;
-  uint8_t applyFunction(uint8_t data, uint8_t latch) const;
+  // The four plane bytes a write of `value` makes (before the map mask).
+  uint32_t writeResult(uint8_t value) const;
 
   std::array<std::vector<uint8_t>, kPlaneCount> planes_;
-  std::array<uint8_t, kPlaneCount> latches_{};
+  // The four planes' latches, plane p in byte p.
+  uint32_t latches_ = 0;
   uint64_t change_count_ = 0;
 
   uint8_t sequencer_index_ = 0;  // port 3C4h

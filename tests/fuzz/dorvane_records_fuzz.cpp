@@ -8,7 +8,6 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 
@@ -18,6 +17,7 @@
 #include "platform/headless/headless_host.h"
 #include "platform/machine.h"
 #include "tests/fuzz/fuzz_support.h"
+#include "tests/fuzz/memory_file_system.h"
 
 using namespace zelvoria;
 
@@ -27,25 +27,29 @@ namespace fs = std::filesystem;
 
 constexpr const char* kDayFile = "RMR02141.994";
 
-// One headless machine for the whole run; its drive is rewritten per input.
+// One headless machine for the whole run, on a drive held in memory (no
+// system call per file, so runs stay fast under the sanitizers); its files
+// are rewritten per input.
 struct Calendar {
-  Calendar() : drive(fuzz::scratch() / "dorvane") {
-    fs::create_directories(drive / "CALENDAR");
+  Calendar() {
+    auto files = std::make_unique<fuzz::MemoryFileSystem>(drive);
+    memory = files.get();
+    memory->makeFolder(drive / "CALENDAR");
     MachineConfig config;
     config.drive_c = drive;
+    config.drive_c_files = [&files] { return std::move(files); };
     config.start_month = 2;
     config.start_day = 14;
     config.start_year = 1994;
     machine = std::make_unique<Machine>(host, config);
   }
-  fs::path drive;
+  const fs::path drive = "/fuzz-drive";
+  fuzz::MemoryFileSystem* memory = nullptr;
   HeadlessHost host;
   std::unique_ptr<Machine> machine;
-};
 
-void put(const fs::path& path, std::string_view bytes) {
-  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
+  void put(const fs::path& path, std::string_view bytes) { memory->put(path, std::string(bytes)); }
+};
 
 }  // namespace
 
@@ -62,11 +66,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     at += take;
   }
   const fs::path folder = calendar.drive / "CALENDAR";
-  put(folder / "REMRICON.KVT", files[0]);
-  put(calendar.drive / "ALRMREMD.KVT", files[1]);
-  put(folder / "QUOTES.KVT", files[2]);
-  put(folder / "FNOTES.KVT", files[3]);
-  put(folder / kDayFile, files[4]);
+  calendar.put(folder / "REMRICON.KVT", files[0]);
+  calendar.put(calendar.drive / "ALRMREMD.KVT", files[1]);
+  calendar.put(folder / "QUOTES.KVT", files[2]);
+  calendar.put(folder / "FNOTES.KVT", files[3]);
+  calendar.put(folder / kDayFile, files[4]);
 
   DorvaneState state(*calendar.machine);
   state.HomeDir = "C:\\";

@@ -116,6 +116,8 @@ class MemoryFileSystem final : public HostFileSystem {
     }
     return move(from, to);
   }
+  // Memory has nothing to flush.
+  int syncFolder(const Path& /*folder*/) override { return 0; }
 
  private:
   static constexpr int64_t kTime = 700'000'000;  // long ago, so listings stay known
@@ -148,6 +150,7 @@ class MemoryFileSystem final : public HostFileSystem {
       size_bytes = bytes_->size();
       return 0;
     }
+    int sync() override { return 0; }
     int truncate(uint64_t size_bytes) override {
       if (size_bytes > kMaxFile) return ENOSPC;
       bytes_->resize(size_bytes, '\0');

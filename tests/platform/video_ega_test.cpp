@@ -78,6 +78,23 @@ TEST_P(EgaWrite, ProducesPlaneBytes) {
   EXPECT_EQ(peek(ega, kLatchSource), kSourceBytes);
 }
 
+// A run of the same write gives every byte what one write gives, and stops
+// at its end.
+TEST_P(EgaWrite, RunGivesEveryByteTheSame) {
+  const WriteCase& c = GetParam();
+  constexpr int kRun = 5;
+  Ega ega;
+  poke(ega, kLatchSource, kSourceBytes);
+  for (int i = 0; i <= kRun; ++i) poke(ega, static_cast<uint16_t>(kTarget + i), kTargetBytes);
+  ega.cpuRead(kLatchSource);
+  program(ega, c.registers);
+  ega.cpuWriteRun(kTarget, kRun, c.cpu_value);
+  for (int i = 0; i < kRun; ++i) {
+    EXPECT_EQ(peek(ega, static_cast<uint16_t>(kTarget + i)), c.expected) << "byte " << i;
+  }
+  EXPECT_EQ(peek(ega, static_cast<uint16_t>(kTarget + kRun)), kTargetBytes);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Modes, EgaWrite,
     testing::Values(
@@ -218,6 +235,21 @@ TEST(EgaMemory, ChangeCountFollowsRealChanges) {
   EXPECT_GT(after_write, start);
   ega.plane(3)[20] = 1;
   EXPECT_GT(ega.changeCount(), after_write);
+}
+
+TEST(EgaMemory, RunWrapsAtTheEndAndCountsOnlyChanges) {
+  Ega ega;
+  const uint64_t start = ega.changeCount();
+  ega.cpuWriteRun(0xFFF0, 32, 0x00);  // memory is already 0
+  EXPECT_EQ(ega.changeCount(), start);
+  program(ega, {seq(2, 0x04)});
+  ega.cpuWriteRun(0xFFFE, 4, 0xA5);
+  EXPECT_GT(ega.changeCount(), start);
+  for (const uint16_t offset : {0xFFFE, 0xFFFF, 0x0000, 0x0001}) {
+    EXPECT_EQ(peek(ega, offset), (Planes{0x00, 0x00, 0xA5, 0x00})) << offset;
+  }
+  EXPECT_EQ(peek(ega, 0x0002), (Planes{0x00, 0x00, 0x00, 0x00}));
+  EXPECT_EQ(peek(ega, 0xFFFD), (Planes{0x00, 0x00, 0x00, 0x00}));
 }
 
 TEST(EgaMemory, LastOffsetAndPlanesAreSeparate) {
