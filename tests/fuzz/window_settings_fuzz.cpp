@@ -25,7 +25,7 @@ PortSettings changed(const PortSettings& from, uint8_t pick) {
   if (pick & 64) to.mute = !from.mute;
   if (pick & 128) {
     to.volume = from.volume == 0 ? 55 : 0;
-    to.mhz = from.mhz == 33 ? 8 : 33;
+    to.mhz = from.mhz == 33 ? 20 : 33;
   }
   return to;
 }
