@@ -108,11 +108,16 @@ enum : uint8_t { kModShift = 1, kModCtrl = 2, kModAlt = 4 };
 
 struct InputEvent {
   enum class Type : uint8_t {
-    kKeyDown,      // key, mods: a control key or a key with Ctrl/Alt
+    kKeyDown,      // key, mods: a control key or a key with Ctrl/Alt; key kNone:
+                   // a key the machine has none for (or one the host keeps)
     kText,         // text: one character already in code page 437
     kMouseMove,    // x, y in screen pixels (0-639, 0-349)
     kMouseButton,  // button (1 left, 2 right, 4 middle), pressed
     kMouseWheel,   // y: wheel steps, positive toward the user (the text moves up)
+    kModifiers,    // mods: the Shift, Ctrl and Alt keys held now, sent when one of
+                   // them goes down or up
+    kFocusLost,    // the keyboard went to another window: nothing is held now,
+                   // and keys were pressed there that the machine did not get
   };
   Type type = Type::kKeyDown;
   HostKey key = HostKey::kNone;

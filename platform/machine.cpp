@@ -349,9 +349,20 @@ void Machine::runAam(int count) {
 // --- Running ---
 
 bool Machine::takeInput() {
-  events_.clear();
+  events_.swap(held_events_);
+  held_events_.clear();
   host_.pollInput(events_);
-  for (const InputEvent& e : events_) {
+  bool modifiers_changed = false;
+  for (std::size_t i = 0; i < events_.size(); ++i) {
+    const InputEvent& e = events_[i];
+    if (e.type == InputEvent::Type::kModifiers) {
+      if (modifiers_changed) {
+        held_events_.assign(events_.begin() + static_cast<std::ptrdiff_t>(i), events_.end());
+        events_.resize(i);
+        break;
+      }
+      modifiers_changed = true;
+    }
     if (e.type == InputEvent::Type::kMouseMove || e.type == InputEvent::Type::kMouseButton ||
         e.type == InputEvent::Type::kMouseWheel) {
       mouse_->hostEvent(e);
@@ -372,7 +383,7 @@ bool Machine::takeInput() {
 }
 
 bool Machine::inputUnread() const {
-  return !keyboard_->empty() || pointer_unread_;
+  return !keyboard_->empty() || pointer_unread_ || !held_events_.empty();
 }
 
 void Machine::noteKeyboardPoll() {

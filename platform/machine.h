@@ -181,6 +181,9 @@ class Machine {
   std::unique_ptr<CommandInterpreter> commands_;
   std::unique_ptr<Clipboard> clipboard_;
   std::vector<InputEvent> events_;
+  // Events from a second change of the held modifiers in one batch on: they
+  // wait for the next poll, so a program watching the flag byte sees each.
+  std::vector<InputEvent> held_events_;
   Frame frame_;
   PointerImage last_pointer_;
   uint64_t presented_change_ = ~uint64_t{0};

@@ -15,31 +15,56 @@ struct NamedKey {
 };
 
 constexpr std::array kNamedKeys = {
-    NamedKey{"enter", HostKey::kEnter}, NamedKey{"esc", HostKey::kEscape},
-    NamedKey{"tab", HostKey::kTab},     NamedKey{"backspace", HostKey::kBackspace},
-    NamedKey{"up", HostKey::kUp},       NamedKey{"down", HostKey::kDown},
-    NamedKey{"left", HostKey::kLeft},   NamedKey{"right", HostKey::kRight},
-    NamedKey{"home", HostKey::kHome},   NamedKey{"end", HostKey::kEnd},
-    NamedKey{"ins", HostKey::kInsert},  NamedKey{"del", HostKey::kDelete},
-    NamedKey{"pgup", HostKey::kPageUp}, NamedKey{"pgdn", HostKey::kPageDown},
-    NamedKey{"f1", HostKey::kF1},       NamedKey{"f2", HostKey::kF2},
-    NamedKey{"f3", HostKey::kF3},       NamedKey{"f4", HostKey::kF4},
-    NamedKey{"f5", HostKey::kF5},       NamedKey{"f6", HostKey::kF6},
-    NamedKey{"f7", HostKey::kF7},       NamedKey{"f8", HostKey::kF8},
-    NamedKey{"f9", HostKey::kF9},       NamedKey{"f10", HostKey::kF10},
-    NamedKey{"kp0", HostKey::kKp0},     NamedKey{"kp1", HostKey::kKp1},
-    NamedKey{"kp2", HostKey::kKp2},     NamedKey{"kp3", HostKey::kKp3},
-    NamedKey{"kp4", HostKey::kKp4},     NamedKey{"kp5", HostKey::kKp5},
-    NamedKey{"kp6", HostKey::kKp6},     NamedKey{"kp7", HostKey::kKp7},
-    NamedKey{"kp8", HostKey::kKp8},     NamedKey{"kp9", HostKey::kKp9},
+    NamedKey{"enter", HostKey::kEnter},
+    NamedKey{"esc", HostKey::kEscape},
+    NamedKey{"tab", HostKey::kTab},
+    NamedKey{"backspace", HostKey::kBackspace},
+    NamedKey{"up", HostKey::kUp},
+    NamedKey{"down", HostKey::kDown},
+    NamedKey{"left", HostKey::kLeft},
+    NamedKey{"right", HostKey::kRight},
+    NamedKey{"home", HostKey::kHome},
+    NamedKey{"end", HostKey::kEnd},
+    NamedKey{"ins", HostKey::kInsert},
+    NamedKey{"del", HostKey::kDelete},
+    NamedKey{"pgup", HostKey::kPageUp},
+    NamedKey{"pgdn", HostKey::kPageDown},
+    NamedKey{"f1", HostKey::kF1},
+    NamedKey{"f2", HostKey::kF2},
+    NamedKey{"f3", HostKey::kF3},
+    NamedKey{"f4", HostKey::kF4},
+    NamedKey{"f5", HostKey::kF5},
+    NamedKey{"f6", HostKey::kF6},
+    NamedKey{"f7", HostKey::kF7},
+    NamedKey{"f8", HostKey::kF8},
+    NamedKey{"f9", HostKey::kF9},
+    NamedKey{"f10", HostKey::kF10},
+    NamedKey{"kp0", HostKey::kKp0},
+    NamedKey{"kp1", HostKey::kKp1},
+    NamedKey{"kp2", HostKey::kKp2},
+    NamedKey{"kp3", HostKey::kKp3},
+    NamedKey{"kp4", HostKey::kKp4},
+    NamedKey{"kp5", HostKey::kKp5},
+    NamedKey{"kp6", HostKey::kKp6},
+    NamedKey{"kp7", HostKey::kKp7},
+    NamedKey{"kp8", HostKey::kKp8},
+    NamedKey{"kp9", HostKey::kKp9},
     // The Pause key's cap also reads Break: "ctrl+break" is Ctrl and this key.
-    NamedKey{"pause", HostKey::kPause}, NamedKey{"break", HostKey::kPause},
+    NamedKey{"pause", HostKey::kPause},
+    NamedKey{"break", HostKey::kPause},
 };
 
 struct Prefix {
   std::string_view text;
   uint8_t mod;
 };
+
+InputEvent modifiersHeld(uint8_t mods) {
+  InputEvent event;
+  event.type = InputEvent::Type::kModifiers;
+  event.mods = mods;
+  return event;
+}
 
 constexpr std::array kPrefixes = {
     Prefix{"shift+", kModShift},
@@ -109,6 +134,19 @@ std::optional<InputEvent> keyEventForName(std::string_view name) {
   return std::nullopt;
 }
 
+std::vector<InputEvent> keyPressForName(std::string_view name) {
+  const std::string lower = lowerCase(name);
+  for (const Prefix& prefix : kPrefixes) {
+    if (lower == prefix.text.substr(0, prefix.text.size() - 1)) {
+      return {modifiersHeld(prefix.mod), modifiersHeld(0)};
+    }
+  }
+  const std::optional<InputEvent> event = keyEventForName(name);
+  if (!event) return {};
+  if (event->type != InputEvent::Type::kKeyDown || event->mods == 0) return {*event};
+  return {modifiersHeld(event->mods), *event, modifiersHeld(0)};
+}
+
 std::string keyNamesHelp() {
   return "Key names for the script's key command (any case):\n"
          "  a printable character, Space, Enter, Esc, Tab, Backspace, Up, Down,\n"
@@ -117,6 +155,7 @@ std::string keyNamesHelp() {
          "  (Shift+Right, Shift+End, Shift+Ins, Shift+Del, Ctrl+Ins, Ctrl+Home,\n"
          "  Ctrl+End, Ctrl+Left, Ctrl+Shift+Right, Alt+Backspace);\n"
          "  Ctrl+ or Alt+ and a letter (Ctrl+Z, Ctrl+Y, Alt+F);\n"
+         "  Alt, Shift, Ctrl on their own: a press and release of that key;\n"
          "  WheelUp, WheelDown: one step of the mouse wheel.\n";
 }
 

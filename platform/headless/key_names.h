@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/input_event.h"
 
@@ -18,6 +19,12 @@ namespace zelvoria {
 // kKeyDown events, except Space, which types a space; WheelUp and WheelDown
 // give one step of the mouse wheel. Nothing for an unknown name.
 std::optional<InputEvent> keyEventForName(std::string_view name);
+
+// One press of the key `name` as a person makes it, one event per step: a
+// key named with Shift+, Ctrl+ or Alt+ has those go down before it and up
+// after it; Alt, Shift and Ctrl on their own are a press and release of that
+// key (kModifiers events). Empty for an unknown name.
+std::vector<InputEvent> keyPressForName(std::string_view name);
 
 // The names above as a few lines of text for the runner's --help.
 std::string keyNamesHelp();

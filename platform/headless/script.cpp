@@ -141,10 +141,9 @@ ScriptCommand parseLine(int line, std::string_view verb, std::string_view rest) 
   command.line = line;
   if (lower_verb == "key") {
     p.expectCount(1, 1, "key NAME");
-    const auto event = keyEventForName(p.arg(0));
-    if (!event) p.fail("unknown key " + quoted(p.arg(0)));
+    command.keys = keyPressForName(p.arg(0));
+    if (command.keys.empty()) p.fail("unknown key " + quoted(p.arg(0)));
     command.kind = ScriptCommand::Kind::kKey;
-    command.keys.push_back(*event);
   } else if (lower_verb == "move") {
     p.expectCount(2, 2, "move X Y");
     command.kind = ScriptCommand::Kind::kMove;

@@ -1,7 +1,8 @@
 // The input script of a headless run: one command a line, '#' starts a
 // comment line (or, after a blank, the rest of a line).
 //
-//   key NAME                 one key press (see key_names.h)
+//   key NAME                 one key press (see key_names.h); its modifiers
+//                            go down and up at polls of their own
 //   type TEXT                the characters of TEXT, one key press each; TEXT
 //                            is the rest of the line after one blank, as is
 //   move X Y                 pointer to (X, Y), 0-639 and 0-349
@@ -27,7 +28,7 @@ struct ScriptCommand {
   enum class Kind : uint8_t { kKey, kType, kMove, kPress, kRelease, kClick, kWait, kShot, kDump };
   Kind kind = Kind::kKey;
   int line = 0;                  // line number in the script, from 1
-  std::vector<InputEvent> keys;  // kKey: one press; kType: one per character
+  std::vector<InputEvent> keys;  // kKey: the steps of one press; kType: one per character
   int16_t x = 0;                 // kMove, kClick
   int16_t y = 0;
   uint8_t button = 1;          // kPress, kRelease, kClick: 1 left, 2 right, 4 middle

@@ -56,9 +56,6 @@ bool ScriptPlayer::step(int64_t now_ns, const Frame& shown, std::vector<InputEve
   using Kind = ScriptCommand::Kind;
   switch (command.kind) {
     case Kind::kKey:
-      deliver.push_back(command.keys.front());
-      next();
-      return false;
     case Kind::kType:
       deliver.push_back(command.keys[typed_++]);
       if (typed_ == command.keys.size()) next();

@@ -7,6 +7,7 @@ Keyboard::Keyboard(LowMemory& memory) : memory_(memory), buffer_(memory) {}
 void Keyboard::hostEvent(const InputEvent& event) {
   switch (event.type) {
     case InputEvent::Type::kKeyDown: {
+      ++presses_;
       followModifiers(event.mods);
       if (event.key == HostKey::kNumLock) {
         const uint8_t flags = memory_.bios(LowMemory::kKeyboardFlags);
@@ -25,7 +26,15 @@ void Keyboard::hostEvent(const InputEvent& event) {
       if (code != 0) buffer_.push(code);
       return;
     }
+    case InputEvent::Type::kModifiers:
+      followModifiers(event.mods);
+      return;
+    case InputEvent::Type::kFocusLost:
+      ++presses_;
+      followModifiers(0);
+      return;
     case InputEvent::Type::kText:
+      ++presses_;
       // Character 0 would read back as the start of an extended key.
       if (event.text == 0) return;
       buffer_.push(static_cast<BiosCode>(scanCodeOfCharacter(event.text) << 8 | event.text));

@@ -28,9 +28,17 @@ class Keyboard {
   explicit Keyboard(LowMemory& memory);
 
   // Queues the key an event gives, if any; a key that finds the buffer full
-  // is dropped. Key-downs also set the Shift/Ctrl/Alt flag bits from their
-  // modifiers, and Num Lock toggles its bit.
+  // is dropped. Modifier events and key-downs set the Shift/Ctrl/Alt flag
+  // bits to the modifiers held, a lost focus clears them, and Num Lock
+  // toggles its bit. Nothing is queued for a modifier on its own.
   void hostEvent(const InputEvent& event);
+
+  // Keys pressed so far, other than Shift, Ctrl and Alt: every key-down and
+  // typed character, also those that queue nothing, and a lost focus (keys
+  // went to another window). A program that watches the flag byte for a
+  // modifier pressed on its own compares this before and after, as a
+  // keyboard interrupt handler would see the other keys' scan codes.
+  uint32_t presses() const { return presses_; }
 
   // Takes the oldest key; false when none is waiting.
   bool read(uint8_t& scan, uint8_t& character);
@@ -52,6 +60,7 @@ class Keyboard {
 
   LowMemory& memory_;
   TypeAheadBuffer buffer_;
+  uint32_t presses_ = 0;
 };
 
 }  // namespace zelvoria

@@ -93,6 +93,8 @@ void MouseDriver::hostEvent(const InputEvent& event) {
       return;
     case InputEvent::Type::kKeyDown:
     case InputEvent::Type::kText:
+    case InputEvent::Type::kModifiers:
+    case InputEvent::Type::kFocusLost:
       return;
   }
 }

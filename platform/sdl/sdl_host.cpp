@@ -34,9 +34,9 @@ SdlHost::SdlHost(SdlHostSettings settings) : settings_(settings) {
   int start_x = SDL_WINDOWPOS_CENTERED;
   int start_y = SDL_WINDOWPOS_CENTERED;
   startPlace(settings, start_x, start_y);
-  window_ = SDL_CreateWindow(settings.title.c_str(), start_x, start_y, settings.window_width,
-                             settings.window_height,
-                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  window_ =
+      SDL_CreateWindow(settings.title.c_str(), start_x, start_y, settings.window_width,
+                       settings.window_height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window_) {
     SDL_Quit();
     fail("SDL_CreateWindow");
@@ -157,6 +157,7 @@ void SdlHost::handleEvent(const SDL_Event& event) {
       closed_ = true;
       return;
     case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) translator_.translate(event, events_);
       if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
         closed_ = true;
       } else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
@@ -183,7 +184,14 @@ void SdlHost::handleEvent(const SDL_Event& event) {
       redraw();
       return;
     case SDL_KEYDOWN:
-      if (handleWindowKey(event.key)) return;
+      if (handleWindowKey(event.key)) {
+        // Kept by the window, but a press all the same: Alt+Enter is no
+        // lone Alt.
+        InputEvent kept;
+        kept.type = InputEvent::Type::kKeyDown;
+        events_.push_back(kept);
+        return;
+      }
       break;
     default:
       break;

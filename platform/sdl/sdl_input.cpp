@@ -15,6 +15,20 @@ bool isTypingKey(HostKey key) {
   return key >= HostKey::kA && key <= HostKey::kSpace;
 }
 
+bool isModifierKey(SDL_Scancode code) {
+  switch (code) {
+    case SDL_SCANCODE_LSHIFT:
+    case SDL_SCANCODE_RSHIFT:
+    case SDL_SCANCODE_LCTRL:
+    case SDL_SCANCODE_RCTRL:
+    case SDL_SCANCODE_LALT:
+    case SDL_SCANCODE_RALT:
+      return true;
+    default:
+      return false;
+  }
+}
+
 uint8_t modifierBits(Uint16 mod, bool alt) {
   uint8_t bits = 0;
   if (mod & KMOD_SHIFT) bits |= kModShift;
@@ -131,6 +145,18 @@ void SdlInputTranslator::translate(const SDL_Event& event, std::vector<InputEven
     case SDL_KEYDOWN:
       keyDown(event.key, out);
       break;
+    case SDL_KEYUP:
+      if (isModifierKey(event.key.keysym.scancode)) modifiersHeld(event.key, out);
+      break;
+    case SDL_WINDOWEVENT:
+      // SDL lets the held keys go up first; the program learns that the
+      // keys pressed from now on go elsewhere (Alt+Tab is no lone Alt).
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+        InputEvent lost;
+        lost.type = InputEvent::Type::kFocusLost;
+        out.push_back(lost);
+      }
+      break;
     case SDL_TEXTINPUT:
       text(event.text.text, out);
       break;
@@ -169,13 +195,22 @@ void SdlInputTranslator::translate(const SDL_Event& event, std::vector<InputEven
 }
 
 void SdlInputTranslator::keyDown(const SDL_KeyboardEvent& key, std::vector<InputEvent>& out) {
+  if (isModifierKey(key.keysym.scancode)) {
+    if (key.repeat == 0) modifiersHeld(key, out);
+    return;
+  }
   drop_text_ = false;
   const HostKey host_key = hostKeyForScancode(key.keysym.scancode);
-  if (host_key == HostKey::kNone) return;
   const Uint16 mod = key.keysym.mod;
   InputEvent event;
   event.type = InputEvent::Type::kKeyDown;
   event.key = host_key;
+  if (host_key == HostKey::kNone) {
+    // A key the machine lacks (F12, the Windows key) is still a press.
+    event.mods = modifierBits(mod, (mod & KMOD_ALT) != 0);
+    out.push_back(event);
+    return;
+  }
   if (isTypingKey(host_key)) {
     // Right Alt is AltGr on most layouts (and AltGr is Ctrl+Alt on some
     // systems): it types characters, so a chord needs the left Alt or Ctrl
@@ -189,6 +224,14 @@ void SdlInputTranslator::keyDown(const SDL_KeyboardEvent& key, std::vector<Input
     event.mods = modifierBits(mod, (mod & KMOD_ALT) != 0);
     drop_text_ = isKeypadKey(host_key);
   }
+  out.push_back(event);
+}
+
+// SDL gives the modifiers as they are after the key went down or up.
+void SdlInputTranslator::modifiersHeld(const SDL_KeyboardEvent& key, std::vector<InputEvent>& out) {
+  InputEvent event;
+  event.type = InputEvent::Type::kModifiers;
+  event.mods = modifierBits(key.keysym.mod, (key.keysym.mod & KMOD_ALT) != 0);
   out.push_back(event);
 }
 

@@ -1,7 +1,9 @@
 // Turns SDL's keyboard and mouse events into the machine's input events.
 // Typed characters come from SDL's text input, so every keyboard layout
 // types what its keys show; control keys, Ctrl/Alt chords and the number pad
-// come from scan codes, and the text SDL makes for those is dropped.
+// come from scan codes, and the text SDL makes for those is dropped. Shift,
+// Ctrl and Alt going down or up report the modifiers held, and a lost focus
+// lets them all go.
 #pragma once
 
 #include <SDL.h>
@@ -29,6 +31,7 @@ class SdlInputTranslator {
 
  private:
   void keyDown(const SDL_KeyboardEvent& key, std::vector<InputEvent>& out);
+  void modifiersHeld(const SDL_KeyboardEvent& key, std::vector<InputEvent>& out);
   void text(const char* utf8, std::vector<InputEvent>& out);
   void pointerAt(int window_x, int window_y, std::vector<InputEvent>& out);
 

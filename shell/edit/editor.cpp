@@ -32,6 +32,8 @@ void Editor::run() {
   int buttons = 0;
   bool dragging = false;
   bool dirty = true;
+  LoneAlt alt;
+  watchAlt(alt);
   for (;;) {
     if (dirty) show();
     dirty = false;
@@ -39,11 +41,19 @@ void Editor::run() {
     if (!pressed.empty()) {
       if (!key(pressed)) break;
       dirty = true;
+      watchAlt(alt);  // the key may have run a menu or a dialog
+      continue;
+    }
+    int now = 0, x = 0, y = 0;
+    if (mouse) mouse_.MouseRead(now, x, y);
+    if (altAlone(alt, now)) {
+      if (const auto command = runMenu(0, false)) command_(*command);
+      if (leaving_) break;
+      dirty = true;
+      watchAlt(alt);
       continue;
     }
     if (!mouse) continue;
-    int now = 0, x = 0, y = 0;
-    mouse_.MouseRead(now, x, y);
     const int row = y / kEditCellHeight, column = x / kEditCellWidth;
     // The wheel's steps since the last read come in the high byte.
     if (const auto wheel = static_cast<int8_t>(now >> 8); wheel != 0) {
@@ -54,6 +64,7 @@ void Editor::run() {
       dragging = click(row, column);
       if (leaving_) break;
       dirty = true;
+      watchAlt(alt);
     } else if ((now & 1) != 0 && dragging) {
       const EditPlace place = screen_.placeAt(buffer_, row, column);
       if (place != buffer_.place()) {
@@ -82,6 +93,14 @@ void Editor::show() {
       EditorScreen::kFirstTextRow + static_cast<int>(buffer_.line() - screen_.topLine());
   machine_.console().setCursor(buffer_.column() - screen_.leftColumn(), cursor_row);
   mouse_.MouseShow();
+}
+
+void Editor::watchAlt(LoneAlt& alt) {
+  alt.start(machine_.keyboardFlags(), machine_.keyboard().presses());
+}
+
+bool Editor::altAlone(LoneAlt& alt, int buttons) {
+  return alt.released(machine_.keyboardFlags(), machine_.keyboard().presses(), buttons);
 }
 
 bool Editor::shifted() const {

@@ -13,6 +13,7 @@
 #include "shell/edit/edit_menu.h"
 #include "shell/edit/edit_name.h"
 #include "shell/edit/editor_screen.h"
+#include "shell/edit/lone_alt.h"
 #include "toolkit/mouse_services.h"
 
 namespace zelvoria {
@@ -32,6 +33,9 @@ class Editor {
   void askForTheWheel();
   void show();
   bool shifted() const;
+  // Alt pressed and released on its own, watched from now on (lone_alt.h).
+  void watchAlt(LoneAlt& alt);
+  bool altAlone(LoneAlt& alt, int buttons);
   bool click(int row, int column);
   bool key(const std::string& key);
   void extended(char scan);

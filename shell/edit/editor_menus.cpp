@@ -39,6 +39,8 @@ std::optional<EditCommand> Editor::runMenu(std::size_t menu, bool by_mouse) {
   const auto menus = EditMenus();
   std::size_t item = 0;
   int buttons = by_mouse ? 1 : 0;
+  LoneAlt alt;
+  watchAlt(alt);
   for (;;) {
     mouse_.MouseHide();
     screen_.draw(buffer_, " Up, Down choose   Enter or the letter picks   Esc Back");
@@ -69,6 +71,7 @@ std::optional<EditCommand> Editor::runMenu(std::size_t menu, bool by_mouse) {
       }
       int now = 0, x = 0, y = 0;
       mouse_.MouseRead(now, x, y);
+      if (altAlone(alt, now)) return std::nullopt;  // a second lone Alt closes the bar
       const bool press = (now & 1) != 0 && (buttons & 1) == 0;
       buttons = now;
       if (!press) continue;

@@ -244,6 +244,51 @@ TEST(Keyboard, ModifierBitsFollowTheLastKeyDown) {
   }
 }
 
+InputEvent held(uint8_t mods) {
+  InputEvent event;
+  event.type = InputEvent::Type::kModifiers;
+  event.mods = mods;
+  return event;
+}
+
+// Modifiers going down and up keep the flag byte true to what is held and
+// queue nothing; every other key press, and a lost focus, is counted.
+TEST(Keyboard, ModifierEventsSetTheFlagsAndCountNoPress) {
+  InputEvent lost;
+  lost.type = InputEvent::Type::kFocusLost;
+  struct Step {
+    const char* name;
+    InputEvent event;
+    uint8_t flags;
+    uint32_t presses;
+  };
+  const std::vector<Step> steps = {
+      {"Alt down", held(kModAlt), Keyboard::kAltFlag, 0},
+      {"Alt up", held(0), 0, 0},
+      {"Shift down", held(kModShift), Keyboard::kLeftShiftFlag, 0},
+      {"Ctrl with it", held(kModShift | kModCtrl), Keyboard::kLeftShiftFlag | Keyboard::kCtrlFlag,
+       0},
+      {"a key with Ctrl", keyDown(HostKey::kF5, kModCtrl), Keyboard::kCtrlFlag, 1},
+      {"a typed character", text('a'), Keyboard::kCtrlFlag, 2},
+      {"a key the machine lacks", keyDown(HostKey::kNone, kModCtrl | kModAlt),
+       Keyboard::kCtrlFlag | Keyboard::kAltFlag, 3},
+      {"focus lost with both held", lost, 0, 4},
+      {"Alt again", held(kModAlt), Keyboard::kAltFlag, 4},
+  };
+  const uint8_t locks = Keyboard::kNumLockFlag | 0x40;
+  LowMemory memory;
+  memory.setBios(LowMemory::kKeyboardFlags, locks | Keyboard::kRightShiftFlag);
+  Keyboard keyboard(memory);
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    keyboard.hostEvent(step.event);
+    EXPECT_EQ(memory.bios(LowMemory::kKeyboardFlags), locks | step.flags);
+    EXPECT_EQ(keyboard.presses(), step.presses);
+  }
+  // Only Ctrl+F5 and the "a" are queued.
+  EXPECT_EQ(drain(keyboard), (std::vector<Key>{{0x62, 0}, {0x1E, 'a'}}));
+}
+
 TEST(Keyboard, BufferHoldsFifteenKeysAndDropsTheSixteenth) {
   LowMemory memory;
   Keyboard keyboard(memory);

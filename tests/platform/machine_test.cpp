@@ -456,6 +456,39 @@ TEST(MachineIdle, APointerChangeIsUnreadUntilTheMouseIsRead) {
   EXPECT_EQ(host.waits.back().first, IdleReason::kInputPoll);
 }
 
+InputEvent modifiersHeld(uint8_t mods) {
+  InputEvent event;
+  event.type = InputEvent::Type::kModifiers;
+  event.mods = mods;
+  return event;
+}
+
+// Alt tapped quicker than the program polls: both changes come in one batch,
+// and a program watching the flag byte still sees Alt down at one poll.
+// Modifiers alone are no unread input.
+TEST(MachineIdle, EachChangeOfTheHeldModifiersIsSeenAtAPollOfItsOwn) {
+  RecordingHost host;
+  MachineConfig config;
+  config.drive_c = std::filesystem::temp_directory_path();
+  Machine machine(host, config);
+  machine.inkey();
+  host.waits.clear();
+  host.arriving = {modifiersHeld(kModAlt), modifiersHeld(0), typed('x'), modifiersHeld(kModCtrl)};
+  constexpr uint8_t kAlt = 0x08, kCtrl = 0x04;
+  EXPECT_EQ(machine.inkey(), "");
+  EXPECT_EQ(machine.keyboardFlags() & 0x0F, kAlt);
+  EXPECT_EQ(machine.inkey(), "x");  // the key came with the release
+  EXPECT_EQ(machine.keyboardFlags() & 0x0F, 0);
+  EXPECT_EQ(machine.inkey(), "");
+  EXPECT_EQ(machine.keyboardFlags() & 0x0F, kCtrl);
+  EXPECT_EQ(machine.inkey(), "");
+  using W = std::pair<IdleReason, bool>;
+  // The first poll had more to give; then nothing is waiting.
+  EXPECT_EQ(host.waits, (std::vector<W>{{IdleReason::kInputUnread, false},
+                                        {IdleReason::kInputPoll, false},
+                                        {IdleReason::kInputPoll, false}}));
+}
+
 TEST(MachinePacing, LongTypingArrivesWholeAndAQuittingLastKeyEndsTheProgram) {
   std::string text;
   for (int i = 0; i < 200; ++i) text += static_cast<char>('!' + i % 90);

@@ -26,9 +26,13 @@ class SdlHostDesktopTest : public ::testing::Test {
   }
 };
 
+// Keys the program gets; a key the window keeps reaches it only as a press
+// of no key.
 int keyDowns(const std::vector<InputEvent>& events) {
   int count = 0;
-  for (const InputEvent& event : events) count += event.type == InputEvent::Type::kKeyDown;
+  for (const InputEvent& event : events) {
+    count += event.type == InputEvent::Type::kKeyDown && event.key != HostKey::kNone;
+  }
   return count;
 }
 

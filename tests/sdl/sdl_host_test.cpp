@@ -2,6 +2,7 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -52,7 +53,8 @@ void settle(SdlHost& host) {
 std::vector<InputEvent> keysOf(const std::vector<InputEvent>& events) {
   std::vector<InputEvent> keys;
   for (const InputEvent& event : events) {
-    if (event.type == InputEvent::Type::kKeyDown || event.type == InputEvent::Type::kText) {
+    const bool a_key = event.type == InputEvent::Type::kKeyDown && event.key != HostKey::kNone;
+    if (a_key || event.type == InputEvent::Type::kText) {
       keys.push_back(event);
     }
   }
@@ -151,6 +153,10 @@ TEST_F(SdlHostTest, AltEnterTogglesFullscreenAndCloseStops) {
   std::vector<InputEvent> events;
   host.pollInput(events);
   EXPECT_TRUE(keysOf(events).empty()) << "Alt+Enter is the host's, not the program's";
+  // ... but the machine hears of a press, so the Alt is not one on its own.
+  EXPECT_TRUE(std::any_of(events.begin(), events.end(), [](const InputEvent& e) {
+    return e.type == InputEvent::Type::kKeyDown && e.key == HostKey::kNone;
+  }));
   EXPECT_TRUE(host.fullscreen());
   EXPECT_FALSE(host.stopRequested());
 

@@ -93,6 +93,22 @@ InputEvent textEvent(uint8_t character) {
   return event;
 }
 
+// Each case's SDL events through a fresh translator give its machine events.
+void ExpectTranslations(const std::vector<KeyCase>& cases) {
+  for (const KeyCase& c : cases) {
+    SdlInputTranslator translator;
+    std::vector<InputEvent> out;
+    for (const SDL_Event& event : c.sdl) translator.translate(event, out);
+    ASSERT_EQ(out.size(), c.expected.size()) << c.name;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+      EXPECT_EQ(out[i].type, c.expected[i].type) << c.name;
+      EXPECT_EQ(out[i].key, c.expected[i].key) << c.name;
+      EXPECT_EQ(out[i].mods, c.expected[i].mods) << c.name;
+      EXPECT_EQ(out[i].text, c.expected[i].text) << c.name;
+    }
+  }
+}
+
 TEST(SdlKeys, TextFromTextInputKeysFromScancodes) {
   const std::vector<KeyCase> cases = {
       {"plain letter", {keyDown(SDL_SCANCODE_A), textInput("a")}, {textEvent('a')}},
@@ -122,22 +138,59 @@ TEST(SdlKeys, TextFromTextInputKeysFromScancodes) {
       {"Ctrl+Left", {keyDown(SDL_SCANCODE_LEFT, KMOD_RCTRL)}, {keyEvent(HostKey::kLeft, kModCtrl)}},
       {"Alt+F4", {keyDown(SDL_SCANCODE_F4, KMOD_RALT)}, {keyEvent(HostKey::kF4, kModAlt)}},
       {"Num Lock", {keyDown(SDL_SCANCODE_NUMLOCKCLEAR)}, {keyEvent(HostKey::kNumLock)}},
-      {"unknown key", {keyDown(SDL_SCANCODE_F12)}, {}},
+      {"unknown key is a press of none", {keyDown(SDL_SCANCODE_F12)}, {keyEvent(HostKey::kNone)}},
       {"space is text", {keyDown(SDL_SCANCODE_SPACE), textInput(" ")}, {textEvent(' ')}},
       {"composed text", {textInput("ab")}, {textEvent('a'), textEvent('b')}},
   };
-  for (const KeyCase& c : cases) {
-    SdlInputTranslator translator;
-    std::vector<InputEvent> out;
-    for (const SDL_Event& event : c.sdl) translator.translate(event, out);
-    ASSERT_EQ(out.size(), c.expected.size()) << c.name;
-    for (std::size_t i = 0; i < out.size(); ++i) {
-      EXPECT_EQ(out[i].type, c.expected[i].type) << c.name;
-      EXPECT_EQ(out[i].key, c.expected[i].key) << c.name;
-      EXPECT_EQ(out[i].mods, c.expected[i].mods) << c.name;
-      EXPECT_EQ(out[i].text, c.expected[i].text) << c.name;
-    }
-  }
+  ExpectTranslations(cases);
+}
+
+SDL_Event keyUp(SDL_Scancode code, Uint16 mod = KMOD_NONE) {
+  SDL_Event event = keyDown(code, mod);
+  event.type = SDL_KEYUP;
+  event.key.state = SDL_RELEASED;
+  return event;
+}
+
+InputEvent held(uint8_t mods) {
+  InputEvent event;
+  event.type = Type::kModifiers;
+  event.mods = mods;
+  return event;
+}
+
+// SDL's mod field is the state after the key went down or up.
+TEST(SdlKeys, ModifierKeysReportWhatIsHeld) {
+  SDL_Event repeat = keyDown(SDL_SCANCODE_LALT, KMOD_LALT);
+  repeat.key.repeat = 1;
+  SDL_Event focus_lost{};
+  focus_lost.type = SDL_WINDOWEVENT;
+  focus_lost.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+  InputEvent lost;
+  lost.type = Type::kFocusLost;
+  const std::vector<KeyCase> cases = {
+      {"left Alt down, up",
+       {keyDown(SDL_SCANCODE_LALT, KMOD_LALT), keyUp(SDL_SCANCODE_LALT)},
+       {held(kModAlt), held(0)}},
+      {"right Alt", {keyDown(SDL_SCANCODE_RALT, KMOD_RALT)}, {held(kModAlt)}},
+      {"held Alt repeats nothing",
+       {keyDown(SDL_SCANCODE_LALT, KMOD_LALT), repeat},
+       {held(kModAlt)}},
+      {"Shift, then Ctrl with it",
+       {keyDown(SDL_SCANCODE_RSHIFT, KMOD_RSHIFT),
+        keyDown(SDL_SCANCODE_LCTRL, KMOD_RSHIFT | KMOD_LCTRL),
+        keyUp(SDL_SCANCODE_RSHIFT, KMOD_LCTRL)},
+       {held(kModShift), held(kModShift | kModCtrl), held(kModCtrl)}},
+      {"AltGr as Ctrl and right Alt",
+       {keyDown(SDL_SCANCODE_LCTRL, KMOD_LCTRL),
+        keyDown(SDL_SCANCODE_RALT, KMOD_LCTRL | KMOD_RALT)},
+       {held(kModCtrl), held(kModCtrl | kModAlt)}},
+      {"Alt+Tab away: SDL lets Alt go, then the focus",
+       {keyDown(SDL_SCANCODE_LALT, KMOD_LALT), keyUp(SDL_SCANCODE_LALT), focus_lost},
+       {held(kModAlt), held(0), lost}},
+      {"other keys go up unseen", {keyUp(SDL_SCANCODE_A), keyUp(SDL_SCANCODE_RETURN)}, {}},
+  };
+  ExpectTranslations(cases);
 }
 
 TEST(SdlMouse, HiDpiWindowMapsOntoTheScreen) {
