@@ -26,7 +26,7 @@ constexpr std::array<std::string_view, 14> kKeyLines = {
     "Ctrl+Z or Alt+Backspace, Ctrl+R undo, redo",
     "F2 or Ctrl+S                    save",
     "F3                              find the same text again",
-    "F10, Alt+F, E, S, H or a click  the menus",
+    "F10, Alt alone, Alt+F/E/S/H     the menus, also a click; Alt closes",
     "Mouse                           click places the cursor, drag selects, wheel scrolls",
     "Esc                             leave (asks to save changes)",
     "",

@@ -80,6 +80,23 @@ TEST(HeadlessInput, DeliveredOnlyAtInputPollsOneKeyPerPoll) {
   EXPECT_FALSE(host.stopRequested());
 }
 
+// A modifier's press and release, and each step of a chord, come at polls
+// of their own: the program sees Alt held before the key and after it.
+TEST(HeadlessInput, ModifiersGoDownAndUpAtPollsOfTheirOwn) {
+  HeadlessHost host = hostWithScript("key Alt\nkey Alt+F\n");
+  const std::vector<std::pair<Type, uint8_t>> steps = {
+      {Type::kModifiers, kModAlt}, {Type::kModifiers, 0}, {Type::kModifiers, kModAlt},
+      {Type::kKeyDown, kModAlt},   {Type::kModifiers, 0},
+  };
+  for (const auto& [type, mods] : steps) {
+    const auto events = pollOnce(host);
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].type, type);
+    EXPECT_EQ(events[0].mods, mods);
+  }
+  EXPECT_TRUE(pollOnce(host).empty());
+}
+
 TEST(HeadlessInput, PointerCommands) {
   HeadlessHost host = hostWithScript("move 5 6\npress right\nrelease right\npress\n");
   auto events = pollOnce(host);

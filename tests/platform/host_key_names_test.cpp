@@ -89,6 +89,50 @@ TEST(KeyNames, UnknownNamesAreRefused) {
   }
 }
 
+// A key press as the script gives it: modifiers go down before the key and
+// up after it; Alt, Shift and Ctrl alone are a press and release.
+TEST(KeyNames, APressLetsItsModifiersGoDownAndUp) {
+  struct Step {
+    Type type;
+    HostKey key;
+    uint8_t mods;
+  };
+  struct PressCase {
+    std::string name;
+    std::vector<Step> steps;
+  };
+  const std::vector<PressCase> cases = {
+      {"Alt", {{Type::kModifiers, HostKey::kNone, kModAlt}, {Type::kModifiers, HostKey::kNone, 0}}},
+      {"shift",
+       {{Type::kModifiers, HostKey::kNone, kModShift}, {Type::kModifiers, HostKey::kNone, 0}}},
+      {"CTRL",
+       {{Type::kModifiers, HostKey::kNone, kModCtrl}, {Type::kModifiers, HostKey::kNone, 0}}},
+      {"Alt+F",
+       {{Type::kModifiers, HostKey::kNone, kModAlt},
+        {Type::kKeyDown, HostKey::kF, kModAlt},
+        {Type::kModifiers, HostKey::kNone, 0}}},
+      {"Ctrl+Shift+Right",
+       {{Type::kModifiers, HostKey::kNone, kModCtrl | kModShift},
+        {Type::kKeyDown, HostKey::kRight, kModCtrl | kModShift},
+        {Type::kModifiers, HostKey::kNone, 0}}},
+      {"Enter", {{Type::kKeyDown, HostKey::kEnter, 0}}},
+      {"x", {{Type::kText, HostKey::kNone, 0}}},
+      {"Alt+Alt", {}},
+      {"Altx", {}},
+  };
+  for (const PressCase& c : cases) {
+    const std::vector<InputEvent> events = keyPressForName(c.name);
+    ASSERT_EQ(events.size(), c.steps.size()) << c.name;
+    for (std::size_t i = 0; i < events.size(); ++i) {
+      EXPECT_EQ(events[i].type, c.steps[i].type) << c.name << " step " << i;
+      EXPECT_EQ(events[i].key, c.steps[i].key) << c.name << " step " << i;
+      EXPECT_EQ(events[i].mods, c.steps[i].mods) << c.name << " step " << i;
+    }
+  }
+  // A modifier alone is no key for a gamepad button to give.
+  EXPECT_FALSE(keyEventForName("Alt").has_value());
+}
+
 // The runner's --help names the keys the editor takes.
 TEST(KeyNames, HelpNamesTheChords) {
   const std::string help = keyNamesHelp();
@@ -97,6 +141,7 @@ TEST(KeyNames, HelpNamesTheChords) {
     EXPECT_NE(help.find(name), std::string::npos) << name;
     EXPECT_TRUE(keyEventForName(name).has_value()) << name;
   }
+  EXPECT_NE(help.find("Alt, Shift, Ctrl on their own"), std::string::npos);
 }
 
 }  // namespace

@@ -138,6 +138,36 @@ TEST(EditorMenus, KeysAndLettersPickTheCommands) {
   EXPECT_EQ(left.file(), "ab\r\n");
 }
 
+// Alt pressed and released on its own opens the bar at File, as F10 does;
+// a second one or Esc closes it. Alt as part of a chord does not.
+TEST(EditorMenus, AltOnItsOwnOpensAndClosesTheBar) {
+  ExpectEdits("ab\r\n", {
+                            {"type X\nkey Alt\nkey Down\nkey Down\nkey Enter", "Xab\r\n"},  // Save
+                            {"key Alt\nkey Right\nkey Enter", "ab\r\n"},  // Edit's Undo: nothing
+                            {"key Alt\nkey Alt\ntype s", "sab\r\n"},      // closed again
+                            {"key Alt\nkey Esc\ntype s", "sab\r\n"},
+                            // Alt+F opens File; its Alt coming up leaves File open...
+                            {"type X\nkey Alt+F\ntype s", "Xab\r\n"},
+                            // ... and a lone Alt then closes the bar.
+                            {"key Alt+F\nkey Alt\ntype s", "sab\r\n"},
+                            // Shift or Ctrl alone opens nothing.
+                            {"key Shift\nkey Ctrl\ntype s", "sab\r\n"},
+                            // A key read while Alt is down makes it a chord, not a lone Alt.
+                            {"key Alt+Backspace\ntype s", "sab\r\n"},
+                        });
+  // What the screen shows: the bar with File chosen and its items open.
+  const std::vector<std::pair<const char*, bool>> cases = {
+      {"key Alt\n", true},   {"key Alt\nkey Alt\n", false},   {"key Alt\nkey Esc\n", false},
+      {"key Alt+F\n", true}, {"key Alt+F\nkey Alt\n", false}, {"key F10\nkey Alt\n", false},
+  };
+  for (const auto& [keys, open] : cases) {
+    EditorRun shown(std::string("wait 0.1\n") + keys + "wait 0.1\n", "ab\r\n");
+    EXPECT_EQ(shown.run(), std::nullopt) << keys;
+    EXPECT_EQ(shown.attribute(0, 2), open ? 0x07 : 0x7F) << keys;  // F of File, chosen or lit
+    EXPECT_EQ(shown.row(2).find("\xB3 New ") == 1, open) << keys << shown.row(2);
+  }
+}
+
 TEST(EditorMenus, SaveAsOpenAndNew) {
   // Save As makes a new start-up alternative from AUTOEXEC.BAT.
   EditorRun save_as(
