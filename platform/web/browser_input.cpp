@@ -31,6 +31,17 @@ void pointerAt(double x, double y, int canvas_w, int canvas_h) {
   queue().push_back(event);
 }
 
+BrowserKeyDown browserKey(const char* code, const char* key, int modifiers) {
+  BrowserKeyDown down;
+  down.code = code;
+  down.key = key;
+  down.shift = (modifiers & 1) != 0;
+  down.ctrl = (modifiers & 2) != 0;
+  down.alt = (modifiers & 4) != 0;
+  down.alt_graph = (modifiers & 8) != 0;
+  return down;
+}
+
 }  // namespace
 
 void takeBrowserInput(std::vector<InputEvent>& out) {
@@ -55,14 +66,35 @@ extern "C" {
 // A keydown of the page; `modifiers` bit 0 Shift, 1 Ctrl, 2 Alt, 3 AltGr.
 // Returns 1 when the key went to the program.
 EMSCRIPTEN_KEEPALIVE int zelvoria_key_down(const char* code, const char* key, int modifiers) {
-  zelvoria::BrowserKeyDown down;
-  down.code = code;
-  down.key = key;
-  down.shift = (modifiers & 1) != 0;
-  down.ctrl = (modifiers & 2) != 0;
-  down.alt = (modifiers & 4) != 0;
-  down.alt_graph = (modifiers & 8) != 0;
-  return zelvoria::translateBrowserKey(down, zelvoria::queue()) ? 1 : 0;
+  return zelvoria::translateBrowserKey(zelvoria::browserKey(code, key, modifiers),
+                                       zelvoria::queue())
+             ? 1
+             : 0;
+}
+
+// A keyup of the page: Shift, Ctrl and Alt going up reach the program (1),
+// other keys do not (0).
+EMSCRIPTEN_KEEPALIVE int zelvoria_key_up(const char* code, const char* key, int modifiers) {
+  if (!zelvoria::isBrowserModifierCode(code)) return 0;
+  zelvoria::queue().push_back(
+      zelvoria::browserModifiersHeld(zelvoria::browserKey(code, key, modifiers)));
+  return 1;
+}
+
+// A key the page keeps for itself (Alt+Enter): a press of no key, so the
+// Alt held with it is not one on its own.
+EMSCRIPTEN_KEEPALIVE void zelvoria_key_kept() {
+  zelvoria::InputEvent event;
+  event.type = zelvoria::InputEvent::Type::kKeyDown;
+  zelvoria::queue().push_back(event);
+}
+
+// The page lost the keyboard (another window or tab took it): nothing is
+// held any more.
+EMSCRIPTEN_KEEPALIVE void zelvoria_focus_lost() {
+  zelvoria::InputEvent event;
+  event.type = zelvoria::InputEvent::Type::kFocusLost;
+  zelvoria::queue().push_back(event);
 }
 
 // The pointer at (x, y) in canvas pixels of a canvas `w` x `h`.

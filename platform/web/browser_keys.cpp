@@ -97,25 +97,42 @@ HostKey hostKeyForBrowserCode(std::string_view code) {
 }
 
 bool translateBrowserKey(const BrowserKeyDown& key, std::vector<InputEvent>& out) {
+  if (isBrowserModifierCode(key.code)) {
+    out.push_back(browserModifiersHeld(key));
+    return true;
+  }
   const HostKey host_key = hostKeyForBrowserCode(key.code);
   const bool chord = !key.alt_graph && (key.ctrl || key.alt);
+  InputEvent event;
+  event.type = InputEvent::Type::kKeyDown;
+  event.mods = browserModifiersHeld(key).mods;
   if (host_key == HostKey::kNone || (isTypingKey(host_key) && !chord)) {
     // A character key (also one the US block lacks, such as the key left of
     // Z on European keyboards): what it types, in the code page. Dead keys
-    // and names of keys the machine has not give nothing.
-    if (chord || !isOneCharacter(key.key)) return false;
+    // and names of keys the machine has not give a press of no key.
     const std::size_t before = out.size();
-    appendText(key.key, out);
-    return out.size() != before;
+    if (!chord && isOneCharacter(key.key)) appendText(key.key, out);
+    if (out.size() != before) return true;
+    out.push_back(event);
+    return false;
   }
-  InputEvent event;
-  event.type = InputEvent::Type::kKeyDown;
   event.key = host_key;
+  out.push_back(event);
+  return true;
+}
+
+bool isBrowserModifierCode(std::string_view code) {
+  return code == "ShiftLeft" || code == "ShiftRight" || code == "ControlLeft" ||
+         code == "ControlRight" || code == "AltLeft" || code == "AltRight";
+}
+
+InputEvent browserModifiersHeld(const BrowserKeyDown& key) {
+  InputEvent event;
+  event.type = InputEvent::Type::kModifiers;
   if (key.shift) event.mods |= kModShift;
   if (key.ctrl && !key.alt_graph) event.mods |= kModCtrl;
   if (key.alt && !key.alt_graph) event.mods |= kModAlt;
-  out.push_back(event);
-  return true;
+  return event;
 }
 
 }  // namespace zelvoria

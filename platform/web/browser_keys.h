@@ -11,7 +11,7 @@
 
 namespace zelvoria {
 
-// One keydown of the page: KeyboardEvent.code ("KeyA", "ArrowUp"), .key
+// One keydown (or keyup) of the page: KeyboardEvent.code ("KeyA", "ArrowUp"), .key
 // ("a", "A", "Enter", "Dead") and the modifier states.
 struct BrowserKeyDown {
   std::string_view code;
@@ -27,6 +27,13 @@ HostKey hostKeyForBrowserCode(std::string_view code);
 
 // Appends the machine events of one keydown; returns true when the key
 // belongs to the program (the page then keeps the browser's own action off).
+// A key the machine lacks is still a press of no key: it ends a lone Alt.
 bool translateBrowserKey(const BrowserKeyDown& key, std::vector<InputEvent>& out);
+
+// True for the codes of Shift, Ctrl and Alt ("ShiftLeft", "AltRight", ...).
+bool isBrowserModifierCode(std::string_view code);
+// The modifiers held after a keydown or keyup of one of those, from the
+// event's states; AltGr counts as neither Ctrl nor Alt.
+InputEvent browserModifiersHeld(const BrowserKeyDown& key);
 
 }  // namespace zelvoria

@@ -43,6 +43,8 @@ mergeInto(LibraryManager.library, {
       ZvHost.keyText = _malloc(2 * 64);
       new ResizeObserver(ZvHost.resize).observe(canvas);
       window.addEventListener('keydown', ZvHost.keyDown, true);
+      window.addEventListener('keyup', ZvHost.keyUp, true);
+      window.addEventListener('blur', ZvHost.focusLost);
       document.addEventListener('paste', ZvHost.paste);
       canvas.addEventListener('mousemove', ZvHost.mouse);
       canvas.addEventListener('mousedown', ZvHost.mouse);
@@ -98,14 +100,22 @@ mergeInto(LibraryManager.library, {
              (e.getModifierState && e.getModifierState('AltGraph') ? 8 : 0);
     },
 
+    modifierCode: /^(Shift|Control|Alt)(Left|Right)$/,
+
     keyDown: function(e) {
       ZvHost.startAudio();
       if (e.code === 'Enter' && e.altKey) {
         e.preventDefault();
         ZvHost.toggleFullscreen();
+        // The program hears of a press, so the Alt held is no lone Alt.
+        if (ZvHost.open) _zelvoria_key_kept();
         return;
       }
       if (!ZvHost.open) return;
+      if (e.repeat && ZvHost.modifierCode.test(e.code)) {
+        e.preventDefault();  // a held modifier changes nothing
+        return;
+      }
       // Called straight, not through ccall: while the program is suspended
       // ccall would take this call for one that suspended and tie the
       // program's completion to it.
@@ -124,6 +134,28 @@ mergeInto(LibraryManager.library, {
         e.preventDefault();
         e.stopPropagation();
       }
+    },
+
+    // Shift, Ctrl and Alt going up reach the program; keeping the browser's
+    // action off the Alt keyup keeps a lone Alt from opening the browser's
+    // own menu bar (Firefox shows it at the release).
+    keyUp: function(e) {
+      if (!ZvHost.open || !ZvHost.modifierCode.test(e.code)) return;
+      var code = ZvHost.keyText, key = ZvHost.keyText + 64;
+      stringToUTF8(e.code, code, 64);
+      stringToUTF8(e.key || '', key, 64);
+      if (_zelvoria_key_up(code, key, ZvHost.modifiers(e))) {
+        e.preventDefault();
+        e.stopPropagation();
+        ZvHost.wakeUp();
+      }
+    },
+
+    // Alt+Tab and the like: keys held now go up elsewhere, unseen.
+    focusLost: function() {
+      if (!ZvHost.open) return;
+      _zelvoria_focus_lost();
+      ZvHost.wakeUp();
     },
 
     sendKey: function(codeText, keyText, modifiers) {

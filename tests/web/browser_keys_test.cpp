@@ -32,6 +32,13 @@ InputEvent key(HostKey host_key, uint8_t mods = 0) {
   return event;
 }
 
+InputEvent held(uint8_t mods) {
+  InputEvent event;
+  event.type = Type::kModifiers;
+  event.mods = mods;
+  return event;
+}
+
 BrowserKeyDown down(const char* code, const char* typed, bool shift = false, bool ctrl = false,
                     bool alt = false, bool alt_graph = false) {
   return BrowserKeyDown{code, typed, shift, ctrl, alt, alt_graph};
@@ -68,13 +75,29 @@ TEST(BrowserKeys, TranslatesAsTheWindowHostDoes) {
       {"pad digit without Num Lock", down("Numpad7", "Home"), true, {key(HostKey::kKp7)}},
       {"Enter", down("Enter", "Enter"), true, {key(HostKey::kEnter)}},
       {"Escape", down("Escape", "Escape"), true, {key(HostKey::kEscape)}},
-      {"dead key gives nothing", down("BracketLeft", "Dead"), false, {}},
-      {"a key the machine has not", down("F11", "F11"), false, {}},
+      // Keys that give the program nothing are a press of no key, which
+      // ends a lone Alt; the browser keeps its own action for them.
+      {"dead key", down("BracketLeft", "Dead"), false, {key(HostKey::kNone)}},
+      {"a key the machine has not", down("F11", "F11"), false, {key(HostKey::kNone)}},
       {"a character outside the code page",
        down("KeyE", "\xe2\x82\xac", false, true, true, true),
        false,
-       {}},
-      {"Ctrl with an unknown key", down("IntlBackslash", "<", false, true), false, {}},
+       {key(HostKey::kNone)}},
+      {"Ctrl with an unknown key",
+       down("IntlBackslash", "<", false, true),
+       false,
+       {key(HostKey::kNone, kModCtrl)}},
+      // Shift, Ctrl and Alt report what is held after them (a keyup the same).
+      {"Alt goes down", down("AltLeft", "Alt", false, false, true), true, {held(kModAlt)}},
+      {"Alt goes up", down("AltLeft", "Alt"), true, {held(0)}},
+      {"Ctrl with Shift",
+       down("ControlRight", "Control", true, true),
+       true,
+       {held(kModShift | kModCtrl)}},
+      {"AltGr holds neither Ctrl nor Alt",
+       down("AltRight", "AltGraph", false, true, true, true),
+       true,
+       {held(0)}},
   };
   for (const KeyCase& c : cases) {
     std::vector<InputEvent> out;

@@ -189,6 +189,20 @@ export const DRIVE_SCRIPTS = [
     regions: { 'commands.png': { x: 0, y: 0, w: 640, h: 224 } },
   },
   {
+    // EDIT from the prompt: Alt pressed and released on its own opens the
+    // menu bar at File, a second one closes it (the x is typed), and a third
+    // one, Down, Down and Enter save.
+    name: 'edit-lone-alt',
+    program: 'command',
+    date: '06-15-1994',
+    time: '10:00:00',
+    files: { 'NOTE.TXT': 'hi\r\n' },
+    script: 'wait 1\ntype EDIT NOTE.TXT\nkey enter\nwait 1.5\nkey alt\nwait 0.5\nshot bar.png\n' +
+      'key alt\nwait 0.3\ntype x\nkey alt\nwait 0.3\nkey down\nkey down\nkey enter\nwait 0.5\n' +
+      'key esc\nwait 1\ntype EXIT\nkey enter\nwait 1.5\n',
+    regions: { 'bar.png': { x: 0, y: 0, w: 640, h: 112 } },
+  },
+  {
     // Kivetra's Edit hands the first alternative to EDIT through P6.BAT;
     // the line typed is saved, and the menu comes back through Kivetra.
     name: 'kivetra-edit-from-the-menu',

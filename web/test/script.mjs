@@ -41,6 +41,7 @@ const NAMED = {
   enter: 'Enter', esc: 'Escape', tab: 'Tab', backspace: 'Backspace', space: 'Space',
   up: 'ArrowUp', down: 'ArrowDown', left: 'ArrowLeft', right: 'ArrowRight',
   home: 'Home', end: 'End', ins: 'Insert', del: 'Delete', pgup: 'PageUp', pgdn: 'PageDown',
+  alt: 'Alt', shift: 'Shift', ctrl: 'Control',  // pressed and released on their own
 };
 for (let n = 1; n <= 10; ++n) NAMED[`f${n}`] = `F${n}`;
 for (let n = 0; n <= 9; ++n) NAMED[`kp${n}`] = `Numpad${n}`;
