@@ -157,7 +157,10 @@ void SdlHost::handleEvent(const SDL_Event& event) {
       closed_ = true;
       return;
     case SDL_WINDOWEVENT:
-      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) translator_.translate(event, events_);
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+          event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+        translator_.translate(event, events_);
+      }
       if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
         closed_ = true;
       } else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||

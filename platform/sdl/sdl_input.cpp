@@ -149,12 +149,18 @@ void SdlInputTranslator::translate(const SDL_Event& event, std::vector<InputEven
       if (isModifierKey(event.key.keysym.scancode)) modifiersHeld(event.key, out);
       break;
     case SDL_WINDOWEVENT:
-      // SDL lets the held keys go up first; the program learns that the
-      // keys pressed from now on go elsewhere (Alt+Tab is no lone Alt).
+      // Losing the keyboard, SDL lets the held keys go up first; the program
+      // learns that keys go elsewhere now (Alt+Tab is no lone Alt). Coming
+      // back, SDL may report the keys still held as going down: they were
+      // pressed elsewhere, which a press of no key tells the program.
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
         InputEvent lost;
         lost.type = InputEvent::Type::kFocusLost;
         out.push_back(lost);
+      } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+        InputEvent back;
+        back.type = InputEvent::Type::kKeyDown;
+        out.push_back(back);
       }
       break;
     case SDL_TEXTINPUT:

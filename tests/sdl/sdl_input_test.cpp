@@ -168,6 +168,8 @@ TEST(SdlKeys, ModifierKeysReportWhatIsHeld) {
   focus_lost.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
   InputEvent lost;
   lost.type = Type::kFocusLost;
+  SDL_Event focus_gained = focus_lost;
+  focus_gained.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
   const std::vector<KeyCase> cases = {
       {"left Alt down, up",
        {keyDown(SDL_SCANCODE_LALT, KMOD_LALT), keyUp(SDL_SCANCODE_LALT)},
@@ -188,6 +190,9 @@ TEST(SdlKeys, ModifierKeysReportWhatIsHeld) {
       {"Alt+Tab away: SDL lets Alt go, then the focus",
        {keyDown(SDL_SCANCODE_LALT, KMOD_LALT), keyUp(SDL_SCANCODE_LALT), focus_lost},
        {held(kModAlt), held(0), lost}},
+      {"Alt+Tab back: Alt held comes with a press of no key",
+       {focus_gained, keyDown(SDL_SCANCODE_LALT, KMOD_LALT)},
+       {keyEvent(HostKey::kNone), held(kModAlt)}},
       {"other keys go up unseen", {keyUp(SDL_SCANCODE_A), keyUp(SDL_SCANCODE_RETURN)}, {}},
   };
   ExpectTranslations(cases);
