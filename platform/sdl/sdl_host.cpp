@@ -34,9 +34,9 @@ SdlHost::SdlHost(SdlHostSettings settings) : settings_(settings) {
   int start_x = SDL_WINDOWPOS_CENTERED;
   int start_y = SDL_WINDOWPOS_CENTERED;
   startPlace(settings, start_x, start_y);
-  window_ =
-      SDL_CreateWindow(settings.title.c_str(), start_x, start_y, settings.window_width,
-                       settings.window_height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  window_ = SDL_CreateWindow(settings.title.c_str(), start_x, start_y, settings.window_width,
+                             settings.window_height,
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window_) {
     SDL_Quit();
     fail("SDL_CreateWindow");

@@ -11,8 +11,8 @@
 
 namespace zelvoria {
 
-// One keydown (or keyup) of the page: KeyboardEvent.code ("KeyA", "ArrowUp"), .key
-// ("a", "A", "Enter", "Dead") and the modifier states.
+// One keydown (or keyup) of the page: KeyboardEvent.code ("KeyA",
+// "ArrowUp"), .key ("a", "A", "Enter", "Dead") and the modifier states.
 struct BrowserKeyDown {
   std::string_view code;
   std::string_view key;
