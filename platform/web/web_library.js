@@ -100,7 +100,9 @@ mergeInto(LibraryManager.library, {
              (e.getModifierState && e.getModifierState('AltGraph') ? 8 : 0);
     },
 
-    modifierCode: /^(Shift|Control|Alt)(Left|Right)$/,
+    isModifierCode: function(code) {
+      return /^(Shift|Control|Alt)(Left|Right)$/.test(code);
+    },
 
     keyDown: function(e) {
       ZvHost.startAudio();
@@ -112,7 +114,7 @@ mergeInto(LibraryManager.library, {
         return;
       }
       if (!ZvHost.open) return;
-      if (e.repeat && ZvHost.modifierCode.test(e.code)) {
+      if (e.repeat && ZvHost.isModifierCode(e.code)) {
         e.preventDefault();  // a held modifier changes nothing
         return;
       }
@@ -140,7 +142,7 @@ mergeInto(LibraryManager.library, {
     // action off the Alt keyup keeps a lone Alt from opening the browser's
     // own menu bar (Firefox shows it at the release).
     keyUp: function(e) {
-      if (!ZvHost.open || !ZvHost.modifierCode.test(e.code)) return;
+      if (!ZvHost.open || !ZvHost.isModifierCode(e.code)) return;
       var code = ZvHost.keyText, key = ZvHost.keyText + 64;
       stringToUTF8(e.code, code, 64);
       stringToUTF8(e.key || '', key, 64);
