@@ -197,7 +197,55 @@ bool Report(const Case& c, const Result& r, bool every_figure) {
   return over.empty();
 }
 
-// Runs one case; throws std::runtime_error when it cannot be measured.
+// Measures a running window program.
+void Measure(const Case& c, const Options& options, XScreen& screen, WindowProcess& window,
+             Result& r) {
+  if (!screen.watchWindowOf(window.pid(), 10)) {
+    throw std::runtime_error("no window came within 10 s");
+  }
+  Watcher watcher(screen, options.poll_us);
+  watcher.waitStill(0.5, 10, Clock::now());
+  for (unsigned long key : c.start) {
+    screen.press(key);
+    watcher.waitStill(0.3, 5, Clock::now());
+  }
+  for (int i = 0; i < options.presses; ++i) {
+    watcher.waitStill(kStillSeconds, kGiveUpStill, Clock::now());
+    const fs::path shot = options.shots / c.args.front();
+    if (i == 0 && !options.shots.empty()) WriteShot(screen, shot.string() + "-before.ppm");
+    Clock::time_point pressed;
+    const double answer = watcher.timePress(c.key, pressed);
+    if (answer < 0) {
+      ++r.unanswered;
+    } else {
+      r.key_ms.push_back(1000 * answer);
+      r.settled_ms.push_back(1000 * watcher.waitStill(kStillSeconds, kGiveUpStill, pressed));
+    }
+    if (i == 0 && !options.shots.empty()) WriteShot(screen, shot.string() + "-after.ppm");
+    screen.press(c.back);
+  }
+  watcher.waitStill(kStillSeconds, kGiveUpStill, Clock::now());
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  if (!window.running()) throw std::runtime_error("the window program ended");
+  const ProcessFigures before = window.figures();
+  const auto idle_start = Clock::now();
+  std::this_thread::sleep_for(std::chrono::duration<double>(kIdleSeconds));
+  const ProcessFigures after = window.figures();
+  const double wall = secondsSince(idle_start);
+  r.idle_share = (after.cpu_seconds - before.cpu_seconds) / wall;
+  r.idle_tick_share = (after.tick_seconds - before.tick_seconds) / wall;
+  r.wakes = static_cast<double>(after.voluntary_switches - before.voluntary_switches) / wall;
+  r.main_wakes =
+      static_cast<double>(after.main_thread_switches - before.main_thread_switches) / wall;
+  r.rss_mb = static_cast<double>(after.rss_kb) / 1024;
+  r.peak_rss_mb = static_cast<double>(after.peak_rss_kb) / 1024;
+  const auto close_start = Clock::now();
+  r.closed = window.stop(1.0);
+  r.close_ms = 1000 * secondsSince(close_start);
+}
+
+// Runs one case on a fresh scratch folder; throws std::runtime_error, with
+// what the program said, when it cannot be measured.
 Result RunCase(const Case& c, const Options& options, XScreen& screen) {
   const fs::path scratch = fs::temp_directory_path() /
                            ("xkey-latency-" + std::to_string(getpid()) + "-" + c.args.front());
@@ -205,58 +253,18 @@ Result RunCase(const Case& c, const Options& options, XScreen& screen) {
   fs::create_directories(WindowProcess::driveOf(scratch));
   if (c.prepare) c.prepare(WindowProcess::driveOf(scratch));
   Result r;
+  std::string failure;
   {
     WindowProcess window(options.program, c.args, scratch);
-    if (!screen.watchWindowOf(window.pid(), 10)) {
-      const std::string said = window.output();
-      fs::remove_all(scratch);
-      throw std::runtime_error(std::string(c.what) + ": no window came within 10 s\n" + said);
+    try {
+      Measure(c, options, screen, window, r);
+    } catch (const std::runtime_error& error) {
+      window.stop(1.0);
+      failure = error.what() + std::string("\n") + window.output();
     }
-    Watcher watcher(screen, options.poll_us);
-    watcher.waitStill(0.5, 10, Clock::now());
-    for (unsigned long key : c.start) {
-      screen.press(key);
-      watcher.waitStill(0.3, 5, Clock::now());
-    }
-    for (int i = 0; i < options.presses && window.running(); ++i) {
-      watcher.waitStill(kStillSeconds, kGiveUpStill, Clock::now());
-      const fs::path shot = options.shots / c.args.front();
-      if (i == 0 && !options.shots.empty()) WriteShot(screen, shot.string() + "-before.ppm");
-      Clock::time_point pressed;
-      const double answer = watcher.timePress(c.key, pressed);
-      if (answer < 0) {
-        ++r.unanswered;
-      } else {
-        r.key_ms.push_back(1000 * answer);
-        r.settled_ms.push_back(1000 * watcher.waitStill(kStillSeconds, kGiveUpStill, pressed));
-      }
-      if (i == 0 && !options.shots.empty()) WriteShot(screen, shot.string() + "-after.ppm");
-      screen.press(c.back);
-    }
-    watcher.waitStill(kStillSeconds, kGiveUpStill, Clock::now());
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    if (!window.running()) {
-      const std::string said = window.output();
-      fs::remove_all(scratch);
-      throw std::runtime_error(std::string(c.what) + ": the window program ended\n" + said);
-    }
-    const ProcessFigures before = window.figures();
-    const auto idle_start = Clock::now();
-    std::this_thread::sleep_for(std::chrono::duration<double>(kIdleSeconds));
-    const ProcessFigures after = window.figures();
-    const double wall = secondsSince(idle_start);
-    r.idle_share = (after.cpu_seconds - before.cpu_seconds) / wall;
-    r.idle_tick_share = (after.tick_seconds - before.tick_seconds) / wall;
-    r.wakes = static_cast<double>(after.voluntary_switches - before.voluntary_switches) / wall;
-    r.main_wakes =
-        static_cast<double>(after.main_thread_switches - before.main_thread_switches) / wall;
-    r.rss_mb = static_cast<double>(after.rss_kb) / 1024;
-    r.peak_rss_mb = static_cast<double>(after.peak_rss_kb) / 1024;
-    const auto close_start = Clock::now();
-    r.closed = window.stop(1.0);
-    r.close_ms = 1000 * secondsSince(close_start);
   }
   fs::remove_all(scratch);
+  if (!failure.empty()) throw std::runtime_error(failure);
   return r;
 }
 
@@ -320,17 +328,24 @@ int main(int argc, char** argv) {
     XScreen screen;
     PrintHeader();
     bool all_within = true;
+    bool all_measured = true;
     bool any = false;
     for (const Case& c : cases) {
       if (!options.only.empty() && options.only != c.args.front()) continue;
       any = true;
-      all_within = Report(c, RunCase(c, options, screen), options.every_figure) && all_within;
+      try {
+        all_within = Report(c, RunCase(c, options, screen), options.every_figure) && all_within;
+      } catch (const std::runtime_error& error) {
+        std::printf("%-20s not measured: %s\n", c.what, error.what());
+        all_measured = false;
+      }
       std::fflush(stdout);
     }
     if (!any) {
       std::fputs(kUsage, stderr);
       return 2;
     }
+    if (!all_measured) return 2;
     return all_within ? 0 : 1;
   } catch (const std::exception& error) {
     std::fprintf(stderr, "xkey-latency: %s\n", error.what());

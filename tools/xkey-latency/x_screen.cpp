@@ -11,8 +11,18 @@
 #include <thread>
 
 namespace zelvoria::xkey {
+namespace {
+
+// The window may go away at any moment (the program ended or failed): a
+// request on it then fails and says so, instead of Xlib ending the process.
+int NoteError(Display* /*display*/, XErrorEvent* /*error*/) {
+  return 0;
+}
+
+}  // namespace
 
 XScreen::XScreen() {
+  XSetErrorHandler(&NoteError);
   display_ = XOpenDisplay(nullptr);
   if (display_ == nullptr) throw std::runtime_error("cannot open the display $DISPLAY");
   int event = 0;
@@ -108,7 +118,9 @@ std::size_t XScreen::imageBytes() const {
 }
 
 const unsigned char* XScreen::capture() {
-  XShmGetImage(display_, window_, image_, 0, 0, AllPlanes);
+  if (!XShmGetImage(display_, window_, image_, 0, 0, AllPlanes)) {
+    throw std::runtime_error("the window can no longer be read (gone?)");
+  }
   return reinterpret_cast<const unsigned char*>(image_->data);
 }
 
