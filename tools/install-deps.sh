@@ -14,6 +14,7 @@ packages=(
   console-data         # the IBM glyph sets, converted at build time
   netpbm imagemagick   # independent PCX decoders that check our picture files
   xvfb                 # a display for trying the window host without a screen
+  libxtst-dev libxext-dev  # tools/xkey-latency presses keys (XTest) and reads the window (XShm) from outside
   openbox x11-utils    # a window manager that frames windows (and xdpyinfo, xprop) for the window place and desktop tests
   lintian              # checks the Debian package in tools/package-test.sh
   sox                  # checks the WAV files of tools/sound-wav (levels, lengths)

@@ -90,6 +90,10 @@ void SdlHost::openAudio(const SdlHostSettings& settings) {
   audio_device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_SAMPLES_CHANGE);
   if (audio_device_ == 0) {
     audio_error_ = std::string("no sound: ") + SDL_GetError();
+    // Nothing to play on: let the sound part go, and with it the thread
+    // some drivers keep to watch for new devices (ALSA's wakes 10 times a
+    // second, a third of a silent window's wake-ups).
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return;
   }
   audio_buffer_samples_ = have.samples;

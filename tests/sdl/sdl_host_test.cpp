@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <thread>
 
 #include "platform/sdl/sdl_host.h"
@@ -207,6 +209,30 @@ TEST_F(SdlHostTest, SoundDevicePullsFromTheSource) {
   EXPECT_GT(pulled, 0u);
   std::this_thread::sleep_for(std::chrono::milliseconds(100));
   EXPECT_EQ(source.samples, pulled) << "detached source still pulled";
+}
+
+// A sound driver that starts but has no device to open (ALSA with a
+// configuration that names none): the window goes on silent and lets the
+// sound part go, so no driver thread is left waking for nothing.
+TEST_F(SdlHostTest, NoSoundDeviceLeavesNoSoundPartRunning) {
+  const std::string empty_config = ::testing::TempDir() + "/no-devices.conf";
+  {
+    std::FILE* file = std::fopen(empty_config.c_str(), "w");
+    std::fclose(file);
+  }
+  setenv("ALSA_CONFIG_PATH", empty_config.c_str(), 1);
+  setenv("SDL_AUDIODRIVER", "alsa", 1);
+  const bool driver_starts = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  if (driver_starts) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (driver_starts) {
+    SdlHost host;
+    EXPECT_FALSE(host.audioError().empty());
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    EXPECT_EQ(host.audioBufferSamples(), 0);
+  }
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  unsetenv("ALSA_CONFIG_PATH");
+  if (!driver_starts) GTEST_SKIP() << "no ALSA driver in this SDL";
 }
 
 // Only changed rows are uploaded and enlarged again: a window that saw one
