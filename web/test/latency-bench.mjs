@@ -7,8 +7,10 @@
 // waits. Prints per program median, 90 % and worst:
 //   changed: key event to the end of the canvas draw that shows the change
 //            (JavaScript has the new picture on the canvas);
+//   back:    to the first task after the change (the program gave the page
+//            back to the browser, which may have rendered a frame first);
 //   painted: to the end of the browser's rendering step of the next frame
-//            after it (the frame that carries the change to the compositor;
+//            after the change (the frame that carries it to the compositor;
 //            putting it on a screen comes after and is not counted).
 // The key time is the event's own time stamp, taken when the browser made
 // the event, before the page's handlers run. Each key is pressed once the
@@ -19,7 +21,7 @@
 //
 // PROGRAM: only that one (dorvane, kivetra, shell, stackrum, corrazo);
 // --all: every press's figures too. PRESSES (default 40) and IDLE_SECONDS
-// (default 3, 0 skips the idle share) set the counts; HEADED=1 opens a
+// (default 5, 0 skips the idle share) set the counts; HEADED=1 opens a
 // window (run it under xvfb-run) instead of running headless.
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -57,8 +59,7 @@ const kivetraDrive = (quiet) => ({
 const CASES = [
   { what: 'Dorvane arrows', program: 'dorvane', keys: ['ArrowRight', 'ArrowLeft'],
     region: { x: 0, y: 0, w: 516, h: 350 } },
-  // Its Down plays effect 3 before the bar moves; without sound the bar
-  // moves at once.
+  // With its sound on (its Down plays an effect) and off.
   { what: 'Kivetra Down', program: 'kivetra', files: kivetraDrive(false), start: ['a'],
     keys: ['ArrowDown', 'ArrowUp'] },
   { what: 'Kivetra Down, quiet', program: 'kivetra', files: kivetraDrive(true), start: ['a'],
@@ -75,11 +76,10 @@ const CASES = [
 // page itself runs unchanged: the host's two canvas calls are wrapped on
 // their own context objects, only in this bench.
 function benchHooks() {
-  const bench = { presses: [], lastChange: 0, changes: 0, region: null, hash: 0, pending: false };
+  const bench = { presses: [], lastChange: 0, region: null, hash: 0, pending: false };
   window.latencyBench = bench;
   window.addEventListener('keydown', (e) => {
-    bench.presses.push({ key: e.code, stamp: e.timeStamp, listener: performance.now(),
-                         changed: null, back: null, painted: null });
+    bench.presses.push({ key: e.code, stamp: e.timeStamp, changed: null, back: null, painted: null });
   }, true);
   const hashOf = (data) => {
     const words = new Uint32Array(data.buffer, data.byteOffset, data.byteLength >> 2);
@@ -126,7 +126,6 @@ function benchHooks() {
       bench.pending = false;
       const now = performance.now();
       bench.lastChange = now;
-      ++bench.changes;
       const press = bench.presses[bench.presses.length - 1];
       if (press && press.changed === null) {
         press.changed = now;
