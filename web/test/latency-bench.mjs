@@ -65,7 +65,9 @@ const CASES = [
   { what: 'Kivetra Down, quiet', program: 'kivetra', files: kivetraDrive(true), start: ['a'],
     keys: ['ArrowDown', 'ArrowUp'] },
   { what: 'start menu Down', program: 'shell', keys: ['ArrowDown', 'ArrowUp'] },
-  { what: 'Stackrum move', program: 'stackrum', start: ['0'], keys: ['ArrowLeft', 'ArrowRight'] },
+  // Its piece goes on falling: the share is not an idle one.
+  { what: 'Stackrum move', program: 'stackrum', start: ['0'], keys: ['ArrowLeft', 'ArrowRight'],
+    shareWhile: 'a piece falls' },
   { what: 'Corrazo Odds', program: 'corrazo', keys: ['o'], close: ' ' },
 ];
 
@@ -238,7 +240,8 @@ async function runCase(page, browserSession, url, c) {
                 `  90 % ${ms(f.p90)}  worst ${ms(f.worst)}`);
   }
   console.log(`${' '.repeat(20)} n=${perPress.length}, ${missed} unanswered` +
-              (share ? `; idle ${percent(share.renderer)} of a core (main thread ${percent(share.mainThread)})` : ''));
+              (share ? `; ${c.shareWhile ? `while ${c.shareWhile}` : 'idle'} ${percent(share.renderer)} of a core ` +
+                        `(main thread ${percent(share.mainThread)})` : ''));
 }
 
 async function main() {
