@@ -36,6 +36,12 @@ namespace {
 // The longest the program may hold the page without letting it paint and
 // take events: about one frame.
 constexpr double kLongestHoldSeconds = 0.016;
+// For a frame's time after a present the program holds the page at most
+// this long: the browser paints only while it has the page, and a program
+// that goes on polling after drawing its answer to a key would otherwise
+// keep that answer off the screen for a whole hold.
+constexpr double kHoldWhilePaintingSeconds = 0.002;
+constexpr double kPaintingSeconds = 0.017;
 // How much later than asked the host wakes from a wait for input.
 constexpr double kTimerSlackSeconds = 0.001;
 // While sound plays the host wakes this often to hand over more of it.
@@ -77,6 +83,7 @@ void WebHost::present(const Frame& frame) {
   const PointerImage& pointer = frame.pointer;
   zv_show(rgba_.data(), pointer.visible ? 1 : 0, pointer.x, pointer.y, pointer.hot_x,
           pointer.hot_y);
+  presented_at_ = now();
   yieldIfLong();
 }
 
@@ -145,7 +152,10 @@ void WebHost::yieldToBrowser(double seconds) {
 }
 
 void WebHost::yieldIfLong() {
-  if (now() - last_yield_ >= kLongestHoldSeconds) yieldToBrowser(0.0);
+  const double at = now();
+  const double longest =
+      at - presented_at_ < kPaintingSeconds ? kHoldWhilePaintingSeconds : kLongestHoldSeconds;
+  if (at - last_yield_ >= longest) yieldToBrowser(0.0);
 }
 
 void WebHost::pumpAudio() {

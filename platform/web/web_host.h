@@ -52,6 +52,7 @@ class WebHost final : public Host {
 
   double start_ms_ = 0.0;
   double last_yield_ = 0.0;
+  double presented_at_ = -1.0;
   std::vector<uint8_t> rgba_;
   AudioSource* audio_source_ = nullptr;
   int64_t samples_rendered_ = 0;

@@ -42,7 +42,12 @@ function programButtons() {
     button.textContent = TITLES[name] || name;
     button.dataset.program = name;
     button.disabled = true;
-    button.addEventListener('click', function() { start(name); });
+    button.addEventListener('click', function() {
+      // Sound starts on this click: the browser's first sound context takes
+      // about 100 ms to make, which the program's first key would wait for.
+      Module.zelvoriaHost.startAudio();
+      start(name);
+    });
     nav.appendChild(button);
   });
 }

@@ -25,6 +25,7 @@ import { unzipSync, zipSync, strToU8, strFromU8 } from 'fflate';
 import { serve } from '../serve.mjs';
 import { parseScript, browserSteps } from './script.mjs';
 import { DRIVE_SCRIPTS } from './drive-scripts.mjs';
+import { tabProcessorShare } from './processor-share.mjs';
 
 const [siteDir, runner, outArg] = process.argv.slice(2);
 if (!siteDir || !runner || !outArg) {
@@ -342,27 +343,6 @@ async function play(page, steps) {
     }
     // Shots are handled by the caller.
   }
-}
-
-// Share of one core the tab used over `seconds`, from the browser's own
-// count of the renderers' processor time (one page is open) and the time
-// the page's main thread spent in tasks.
-async function tabProcessorShare(page, browserSession, seconds) {
-  const renderer = async () => {
-    const info = await browserSession.send('SystemInfo.getProcessInfo');
-    return info.processInfo.filter((p) => p.type === 'renderer').reduce((sum, p) => sum + p.cpuTime, 0);
-  };
-  const session = await page.createCDPSession();
-  await session.send('Performance.enable');
-  const mainThread = async () => {
-    const { metrics } = await session.send('Performance.getMetrics');
-    return metrics.find((m) => m.name === 'TaskDuration').value;
-  };
-  const before = { cpu: await renderer(), tasks: await mainThread(), wall: Date.now() };
-  await new Promise((done) => setTimeout(done, seconds * 1000));
-  const after = { cpu: await renderer(), tasks: await mainThread(), wall: Date.now() };
-  const wall = (after.wall - before.wall) / 1000;
-  return { renderer: (after.cpu - before.cpu) / wall, mainThread: (after.tasks - before.tasks) / wall };
 }
 
 async function waitUntil(page, condition, timeout = 15000, ...args) {
