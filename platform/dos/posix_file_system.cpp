@@ -10,12 +10,14 @@
 #include <linux/openat2.h>
 #endif
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "platform/dos/host_file_system.h"
 
@@ -138,7 +140,7 @@ class Fd {
 // open (or the root's own handle, borrowed), and its last component (empty
 // for the root itself).
 struct Place {
-  Fd owned;
+  std::shared_ptr<const Fd> held;  // keeps `folder` open
   int folder = -1;
   std::string leaf;
 };
@@ -426,11 +428,59 @@ class PosixFileSystem final : public HostFileSystem {
       place.folder = root_fd_.get();
       return 0;
     }
-    if (int error = openBeneath(root_ / parent, O_PATH | O_DIRECTORY, place.owned); error != 0) {
-      return error;
-    }
-    place.folder = place.owned.get();
+    if (int error = heldFolder(parent.native(), place.held); error != 0) return error;
+    place.folder = place.held->get();
     return 0;
+  }
+
+  // The folder `relative` ("A/B") open as a path handle, through the
+  // folders held from earlier walks: each component, from the root down,
+  // is looked at in its parent (one fstatat, no link followed), and a held
+  // folder is used only while its name still leads to that very folder
+  // (the same device and inode). Any other component, and a folder
+  // renamed, removed or swapped for a link since, is walked to afresh.
+  int heldFolder(const std::string& relative, std::shared_ptr<const Fd>& out) {
+    if (!isPlainRelative(relative)) {
+      auto fd = std::make_shared<Fd>();
+      if (int error = openBeneath(root_ / relative, O_PATH | O_DIRECTORY, *fd); error != 0) {
+        return error;
+      }
+      out = std::move(fd);
+      return 0;
+    }
+    int parent = root_fd_.get();
+    for (std::size_t start = 0;;) {
+      const std::size_t end = std::min(relative.find('/', start), relative.size());
+      const std::string prefix = relative.substr(0, end);
+      const std::string name = relative.substr(start, end - start);
+      auto held = std::find_if(held_.begin(), held_.end(),
+                               [&](const HeldFolder& h) { return h.relative == prefix; });
+      struct stat st {};
+      const bool still =
+          held != held_.end() && ::fstatat(parent, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+          S_ISDIR(st.st_mode) && st.st_dev == held->device && st.st_ino == held->inode;
+      if (held != held_.end()) {
+        if (still)
+          std::rotate(held, held + 1, held_.end());  // the last used comes last
+        else
+          held_.erase(held);
+      }
+      if (!still) {
+        auto fd = std::make_shared<Fd>();
+        if (int error = openBeneath(root_ / prefix, O_PATH | O_DIRECTORY, *fd); error != 0) {
+          return error;
+        }
+        if (::fstat(fd->get(), &st) != 0) return errno;
+        if (held_.size() >= kHeldFolders) held_.erase(held_.begin());
+        held_.push_back({prefix, std::move(fd), st.st_dev, st.st_ino});
+      }
+      parent = held_.back().fd->get();
+      if (end == relative.size()) {
+        out = held_.back().fd;
+        return 0;
+      }
+      start = end + 1;
+    }
   }
 
   // As placeOf, for operations on an entry: the root itself is refused.
@@ -439,8 +489,18 @@ class PosixFileSystem final : public HostFileSystem {
     return place.leaf.empty() ? EBUSY : 0;
   }
 
+  // A folder below the root walked to lately, held open (see heldFolder).
+  struct HeldFolder {
+    std::string relative;
+    std::shared_ptr<const Fd> fd;
+    dev_t device = 0;
+    ino_t inode = 0;
+  };
+  static constexpr std::size_t kHeldFolders = 8;
+
   Fd root_fd_;
   int root_error_ = 0;
+  std::vector<HeldFolder> held_;  // the one used last comes last
   std::filesystem::path root_;
   bool use_openat2_ = true;
   bool use_renameat2_ = true;
