@@ -75,15 +75,16 @@ DosResult<int> Dos::open(std::string_view name, int record_length) {
 int Dos::readAhead(OpenFile& file, uint64_t offset, std::span<uint8_t> out, std::size_t& got) {
   const int64_t now_ns = hostNowNs();
   if (file.ahead_writes == writes_ && now_ns < file.ahead_until_ns && offset >= file.ahead_offset &&
-      offset - file.ahead_offset + out.size() <= file.ahead.size()) {
-    const auto from = file.ahead.begin() + static_cast<std::ptrdiff_t>(offset - file.ahead_offset);
-    std::copy(from, from + static_cast<std::ptrdiff_t>(out.size()), out.begin());
-    got = out.size();
+      (file.ahead_to_end || offset - file.ahead_offset + out.size() <= file.ahead.size())) {
+    const uint64_t from = std::min<uint64_t>(offset - file.ahead_offset, file.ahead.size());
+    got = std::min<std::size_t>(out.size(), file.ahead.size() - from);
+    std::copy_n(file.ahead.begin() + static_cast<std::ptrdiff_t>(from), got, out.begin());
     return 0;
   }
   file.ahead.resize(std::max(out.size(), kReadAheadBytes));
   std::size_t done = 0;
   int error = file.file->read(offset, file.ahead, done);
+  file.ahead_to_end = error == 0 && done < file.ahead.size();
   file.ahead.resize(error == 0 ? done : 0);
   file.ahead_offset = offset;
   file.ahead_writes = writes_;
