@@ -22,7 +22,7 @@ std::optional<uint64_t> recordOffset(long record, int record_length) {
   return index * length;
 }
 
-int64_t hostNowNs() {
+int64_t steadyNowNs() {
   return std::chrono::duration_cast<std::chrono::nanoseconds>(
              std::chrono::steady_clock::now().time_since_epoch())
       .count();
@@ -73,7 +73,7 @@ DosResult<int> Dos::open(std::string_view name, int record_length) {
 // so the program sees its own writes at once; a change by another program on
 // the host shows once the block has aged (kReadAheadNs), as a fresh read.
 int Dos::readAhead(OpenFile& file, uint64_t offset, std::span<uint8_t> out, std::size_t& got) {
-  const int64_t now_ns = hostNowNs();
+  const int64_t now_ns = steadyNowNs();
   if (file.ahead_writes == writes_ && now_ns < file.ahead_until_ns && offset >= file.ahead_offset &&
       (file.ahead_to_end || offset - file.ahead_offset + out.size() <= file.ahead.size())) {
     const uint64_t from = std::min<uint64_t>(offset - file.ahead_offset, file.ahead.size());
