@@ -9,7 +9,6 @@
 //   search-window-bench [N]
 #include <SDL.h>
 
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -21,59 +20,20 @@
 #include "platform/machine.h"
 #include "platform/machine_stop.h"
 #include "platform/sdl/sdl_host.h"
+#include "tools/bench-common/watching_host.h"
 #include "tools/bench-common/window_bench.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using zelvoria::bench::NowNs;
 using zelvoria::bench::PushKey;
 using zelvoria::bench::PushText;
-
-int64_t nowNs() {
-  return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch())
-      .count();
-}
-
-// The window host, noting presents and the machine's work calls.
-class WatchingHost : public zelvoria::Host {
- public:
-  explicit WatchingHost(zelvoria::SdlHost& host) : host_(host) {}
-  double now() const override { return host_.now(); }
-  void present(const zelvoria::Frame& frame) override {
-    host_.present(frame);
-    last_present_ns = nowNs();
-    ++presents;
-  }
-  void pollInput(std::vector<zelvoria::InputEvent>& out) override { host_.pollInput(out); }
-  void idle(zelvoria::IdleReason reason, double wake_at) override { host_.idle(reason, wake_at); }
-  void sleep(double seconds) override { host_.sleep(seconds); }
-  void work(double seconds) override {
-    const int64_t now = nowNs();
-    if (works++ == armed_at) first_work_ns = now;
-    last_work_ns = now;
-    host_.work(seconds);
-  }
-  void setAudioSource(zelvoria::AudioSource* source) override { host_.setAudioSource(source); }
-  bool stopRequested() const override { return host_.stopRequested(); }
-
-  std::atomic<int64_t> last_present_ns{0};
-  std::atomic<int> presents{0};
-  std::atomic<long> works{0};
-  std::atomic<long> armed_at{-1};  // the work call whose time is first_work_ns
-  std::atomic<int64_t> first_work_ns{0};
-  std::atomic<int64_t> last_work_ns{0};
-
- private:
-  zelvoria::SdlHost& host_;
-};
+using zelvoria::bench::WatchingHost;
 
 // Waits until no present came for 200 ms (or 5 s passed).
 void WaitStill(const WatchingHost& host) {
-  const auto give_up = Clock::now() + std::chrono::seconds(5);
-  while (Clock::now() < give_up) {
-    if (nowNs() - host.last_present_ns.load() >= 200'000'000) return;
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
+  zelvoria::bench::WaitStill(host, std::chrono::milliseconds(200), std::chrono::seconds(5));
 }
 
 void LayReminderFiles(const std::filesystem::path& folder, int count) {
@@ -119,7 +79,7 @@ int main(int argc, char** argv) {
     WaitStill(host);
     const long works_before = host.works;
     host.armed_at = works_before;
-    enter_ns = nowNs();
+    enter_ns = NowNs();
     PushKey(SDL_SCANCODE_RETURN, SDLK_RETURN);
     // The search is over once a picture follows its last step.
     const auto give_up = Clock::now() + std::chrono::seconds(120);
