@@ -337,6 +337,10 @@ void Machine::videoWriteRun(uint16_t offset, int count, uint8_t value) {
   display_->ega().cpuWriteRun(offset, count, value);
 }
 
+void Machine::videoReadWriteColumn(uint16_t offset, int stride, int count, uint8_t value) {
+  display_->ega().cpuReadWriteColumn(offset, stride, count, value);
+}
+
 void Machine::runAam(int count) {
   if (count <= 0) return;
   const int cls = config_.cpu_class >= 1 && config_.cpu_class <= 5 ? config_.cpu_class : 4;

@@ -113,6 +113,9 @@ class Machine {
   void videoWrite(uint16_t offset, uint8_t value);
   // `count` such writes of one value to consecutive bytes, as a REP STOSB.
   void videoWriteRun(uint16_t offset, int count, uint8_t value);
+  // `count` reads, each followed by a write of `value` to the same byte, at
+  // offsets `stride` bytes apart: a column painted through the latches.
+  void videoReadWriteColumn(uint16_t offset, int stride, int count, uint8_t value);
   // The processor: its class (1-5, as the toolkit's detection reports it) and
   // the cost of running `count` AAM instructions, which advances timer
   // channel 2 as the rated processor would.

@@ -18,9 +18,8 @@ void fillRectangle(PlanarWriter& writer, uint16_t page_offset, int xa, int ya, i
 
   // Column by column, so the bit mask is set once per edge, not per row.
   auto column = [&](int byte_column, uint8_t mask) {
-    for (int y = ya; y <= yb; ++y) {
-      writer.paint(static_cast<uint16_t>(page_offset + y * kPlanarBytesPerRow + byte_column), mask);
-    }
+    writer.paintColumn(static_cast<uint16_t>(page_offset + ya * kPlanarBytesPerRow + byte_column),
+                       yb - ya + 1, mask);
   };
   if (left_byte == right_byte) {
     column(left_byte, static_cast<uint8_t>(left_mask & right_mask));

@@ -1,5 +1,7 @@
 #include "toolkit/planar_writer.h"
 
+#include "toolkit/planar_fill.h"
+
 namespace zelvoria {
 
 namespace {
@@ -54,6 +56,18 @@ void PlanarWriter::paintRun(uint16_t offset, int count) {
   // Whole bytes take nothing from the latches, so no reads come first.
   setBitMask(0xFF);
   machine_.videoWriteRun(offset, count, 0xFF);
+}
+
+void PlanarWriter::paintColumn(uint16_t offset, int count, uint8_t mask) {
+  if (mask == 0 || count <= 0) return;
+  if (mask == 0xFF) {
+    for (; count > 0; --count, offset = static_cast<uint16_t>(offset + kPlanarBytesPerRow)) {
+      paint(offset, mask);
+    }
+    return;
+  }
+  setBitMask(mask);
+  machine_.videoReadWriteColumn(offset, kPlanarBytesPerRow, count, 0xFF);
 }
 
 void PlanarWriter::setColours(int foreground, int background) {

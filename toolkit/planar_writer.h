@@ -25,6 +25,9 @@ class PlanarWriter {
   void paint(uint16_t offset, uint8_t mask);
   // Paints `count` whole bytes from A000:offset on.
   void paintRun(uint16_t offset, int count);
+  // paint() of the same mask in `count` bytes, one below the other, from
+  // A000:offset down.
+  void paintColumn(uint16_t offset, int count, uint8_t mask);
 
   // Pattern writes from now on: bits of 1 take the foreground, bits of 0
   // the background (low four bits of each).

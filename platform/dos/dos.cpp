@@ -142,6 +142,7 @@ int Dos::openTarget(const Target& target, HostOpenMode mode, OpenFile& file) {
 
 int Dos::writeWhole(OpenFile& file, uint64_t offset, std::span<const uint8_t> bytes,
                     uint8_t gap_fill) {
+  ++writes_;
   const HostFile* before = file.file.get();
   const int error = writeWholeFile(*host_, file.host_path, file.file, offset, bytes, gap_fill);
   if (file.file.get() == before) return error;  // written in place, or not at all
@@ -150,6 +151,7 @@ int Dos::writeWhole(OpenFile& file, uint64_t offset, std::span<const uint8_t> by
 }
 
 void Dos::reopenOthers(const std::filesystem::path& host_path, const OpenFile* written) {
+  ++writes_;
   paths_.forget();
   for (std::unique_ptr<OpenFile>& other : files_) {
     if (!other || other.get() == written || other->host_path != host_path) continue;

@@ -157,6 +157,12 @@ class Dos {
   int writeWhole(OpenFile& file, uint64_t offset, std::span<const uint8_t> bytes, uint8_t gap_fill);
   // Opens again the other handles on `host_path`, whose file was replaced.
   void reopenOthers(const std::filesystem::path& host_path, const OpenFile* written);
+  // Reads `out.size()` bytes of a record file at `offset` (fewer at its end),
+  // through the block read ahead of them.
+  int readAhead(OpenFile& file, uint64_t offset, std::span<uint8_t> out, std::size_t& got);
+  // Read-ahead blocks: so many bytes, kept so long, dropped at any write.
+  static constexpr std::size_t kReadAheadBytes = 4096;
+  static constexpr int64_t kReadAheadNs = 50'000'000;
   int searchFrom(SearchBlock& block);
   // The listing a search goes through, kept by the drives and named in its
   // block; the last few searches keep theirs.
@@ -185,6 +191,7 @@ class Dos {
   std::vector<DosFolder> searched_folders_;  // a search block names its folder by index + 1
   std::array<SearchListing, kKeptListings> listings_;
   uint16_t last_listing_id_ = 0;
+  uint64_t writes_ = 0;  // the drives' writes to files so far: read-ahead blocks go stale
   std::function<void(double)> work_;
 };
 

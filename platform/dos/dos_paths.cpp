@@ -90,6 +90,9 @@ DosResult<std::filesystem::path> DosPaths::hostFolder(const DosFolder& folder) c
     if (!entry.value || !entry.value->isFolder()) return {{}, dos_error::kPathNotFound};
     here = entry.value->target;
   }
+  // A folder below the root was just seen to be one; the root itself is
+  // looked at here.
+  if (!folder.empty()) return {here, dos_error::kNone};
   HostEntry status;
   if (int error = host_.status(here, false, status); error != 0) {
     return {{}, dos_error::fromHost(error, dos_error::kPathNotFound)};
@@ -151,12 +154,21 @@ DosResult<DosPaths::Candidates> DosPaths::read(const std::filesystem::path& host
 
 DosVisibility DosPaths::resolve(const std::filesystem::path& host_folder,
                                 const DosCandidate& candidate, DosEntry& entry) const {
+  HostEntry what;
+  if (host_.status(host_folder / candidate.host_name, false, what) != 0) {
+    entry = DosEntry();
+    return DosVisibility::kInvisible;  // gone
+  }
+  return resolveSeen(host_folder, candidate, what, entry);
+}
+
+DosVisibility DosPaths::resolveSeen(const std::filesystem::path& host_folder,
+                                    const DosCandidate& candidate, HostEntry what,
+                                    DosEntry& entry) const {
   entry = DosEntry();
   entry.name = candidate.name;
   entry.link = host_folder / candidate.host_name;
   entry.target = entry.link;
-  HostEntry what;
-  if (host_.status(entry.link, false, what) != 0) return DosVisibility::kInvisible;  // gone
   if (what.kind == HostEntryKind::kSymlink) {
     entry.is_link = true;
     // A link that leads nowhere answers as one that leads out of the drive,
@@ -194,6 +206,17 @@ DosResult<std::vector<DosEntry>> DosPaths::list(const std::filesystem::path& hos
 
 DosResult<std::optional<DosEntry>> DosPaths::find(const std::filesystem::path& host_folder,
                                                   std::string_view name) const {
+  // Of the host spellings of a name, its upper-case one sorts first, so when
+  // it is there (and a file, folder or link) it is the one DOS sees: one
+  // look at it answers, without the folder's names, which a folder changed
+  // just now would have to be read again for.
+  const DosCandidate exact{std::string(name), std::string(name)};
+  HostEntry seen;
+  if (dosNameOfHost(name) == exact.name &&
+      host_.status(host_folder / exact.host_name, false, seen) == 0 &&
+      seen.kind != HostEntryKind::kOther) {
+    return answer(host_folder, exact, &seen);
+  }
   DosResult<Candidates> found = candidates(host_folder);
   if (!found.ok()) return {{}, found.error};
   const std::vector<DosCandidate>& names = *found.value;
@@ -201,8 +224,17 @@ DosResult<std::optional<DosEntry>> DosPaths::find(const std::filesystem::path& h
       names.begin(), names.end(), name,
       [](const DosCandidate& candidate, std::string_view n) { return candidate.name < n; });
   if (it == names.end() || it->name != name) return {std::nullopt, dos_error::kNone};
+  return answer(host_folder, *it, nullptr);
+}
+
+DosResult<std::optional<DosEntry>> DosPaths::answer(const std::filesystem::path& host_folder,
+                                                    const DosCandidate& candidate,
+                                                    const HostEntry* seen) const {
   DosEntry entry;
-  switch (resolve(host_folder, *it, entry)) {
+  const DosVisibility visibility = seen != nullptr
+                                       ? resolveSeen(host_folder, candidate, *seen, entry)
+                                       : resolve(host_folder, candidate, entry);
+  switch (visibility) {
     case DosVisibility::kVisible:
       return {std::move(entry), dos_error::kNone};
     case DosVisibility::kRefused:

@@ -109,6 +109,14 @@ class DosPaths {
 
  private:
   bool inside(const std::filesystem::path& path) const;
+  // resolve() with the candidate's host entry already looked at.
+  DosVisibility resolveSeen(const std::filesystem::path& host_folder, const DosCandidate& candidate,
+                            HostEntry what, DosEntry& entry) const;
+  // find()'s answer for the candidate of its name (`seen`: its host entry
+  // when already looked at).
+  DosResult<std::optional<DosEntry>> answer(const std::filesystem::path& host_folder,
+                                            const DosCandidate& candidate,
+                                            const HostEntry* seen) const;
   DosResult<Candidates> read(const std::filesystem::path& host_folder, int64_t modified_ns,
                              int64_t read_ns) const;
 

@@ -1,5 +1,7 @@
 // Record files: BASIC-style random access to fixed-length records.
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 
 #include "platform/dos/dos.h"
 #include "platform/dos/dos_target.h"
@@ -18,6 +20,12 @@ std::optional<uint64_t> recordOffset(long record, int record_length) {
   uint64_t index = static_cast<uint64_t>(record - 1);
   if (index > (kMaxFileBytes - length) / length) return std::nullopt;
   return index * length;
+}
+
+int64_t steadyNowNs() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
 }
 
 bool refusedForWriting(int host_error) {
@@ -60,6 +68,32 @@ DosResult<int> Dos::open(std::string_view name, int record_length) {
   return {addFile(std::move(file)), dos_error::kNone};
 }
 
+// A program reading a file's records one by one costs the host one read per
+// block rather than one per record. A write by the drives drops every block,
+// so the program sees its own writes at once; a change by another program on
+// the host shows once the block has aged (kReadAheadNs), as a fresh read.
+int Dos::readAhead(OpenFile& file, uint64_t offset, std::span<uint8_t> out, std::size_t& got) {
+  const int64_t now_ns = steadyNowNs();
+  if (file.ahead_writes == writes_ && now_ns < file.ahead_until_ns && offset >= file.ahead_offset &&
+      (file.ahead_to_end || offset - file.ahead_offset + out.size() <= file.ahead.size())) {
+    const uint64_t from = std::min<uint64_t>(offset - file.ahead_offset, file.ahead.size());
+    got = std::min<std::size_t>(out.size(), file.ahead.size() - from);
+    std::copy_n(file.ahead.begin() + static_cast<std::ptrdiff_t>(from), got, out.begin());
+    return 0;
+  }
+  file.ahead.resize(std::max(out.size(), kReadAheadBytes));
+  std::size_t done = 0;
+  int error = file.file->read(offset, file.ahead, done);
+  file.ahead_to_end = error == 0 && done < file.ahead.size();
+  file.ahead.resize(error == 0 ? done : 0);
+  file.ahead_offset = offset;
+  file.ahead_writes = writes_;
+  file.ahead_until_ns = now_ns + kReadAheadNs;
+  got = std::min(done, out.size());
+  if (error == 0) std::copy_n(file.ahead.begin(), got, out.begin());
+  return error;
+}
+
 DosResult<std::string> Dos::readRecord(int handle, long record) {
   OpenFile* file = fileOf(handle);
   if (file == nullptr || file->kind != OpenFileKind::kRecords) {
@@ -69,8 +103,8 @@ DosResult<std::string> Dos::readRecord(int handle, long record) {
   if (!offset) return {{}, dos_error::kInvalidParameter};
   std::string bytes(static_cast<std::size_t>(file->record_length), ' ');
   std::size_t got = 0;
-  int error = file->file->read(
-      *offset, std::span(reinterpret_cast<uint8_t*>(bytes.data()), bytes.size()), got);
+  int error = readAhead(*file, *offset,
+                        std::span(reinterpret_cast<uint8_t*>(bytes.data()), bytes.size()), got);
   if (error != 0) return {{}, dos_error::fromHost(error)};
   std::fill(bytes.begin() + static_cast<std::ptrdiff_t>(got), bytes.end(), ' ');
   return {std::move(bytes), dos_error::kNone};

@@ -21,6 +21,7 @@ int Dos::replaceWhole(std::string_view name, std::span<const uint8_t> bytes) {
   // or remove it; what a stop left there before is the drive's own.
   const std::filesystem::path beside = besideFileOf(path);
   host_->removeFile(beside);
+  ++writes_;
   std::unique_ptr<HostFile> fresh;
   int error = host_->open(beside, HostOpenMode::kCreateTruncate, fresh);
   std::size_t done = 0;

@@ -27,6 +27,7 @@ DosResult<int> Dos::createFile(std::string_view name, OpenFileKind kind) {
   file->can_read = kind == OpenFileKind::kHandle;
   const HostOpenMode mode =
       file->can_read ? HostOpenMode::kCreateReadWrite : HostOpenMode::kCreateTruncate;
+  ++writes_;  // an old file is emptied
   int error = openTarget(t, mode, *file);
   if (!t.entry) paths_.forget();
   if (error == 0 && file->can_read) error = file->file->truncate(0);
@@ -53,6 +54,7 @@ DosResult<int> Dos::openText(std::string_view name) {
 int Dos::writeLine(int handle, std::string_view line) {
   OpenFile* file = fileOf(handle);
   if (file == nullptr || file->kind != OpenFileKind::kTextOut) return dos_error::kInvalidHandle;
+  ++writes_;
   std::string bytes(line);
   bytes += "\r\n";
   int error =

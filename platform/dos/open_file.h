@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "platform/dos/host_file_system.h"
 #include "platform/dos/text_reader.h"
@@ -28,6 +29,14 @@ struct OpenFile {
   int record_length = 0;  // records only
   uint64_t position = 0;  // handles and text being written
   TextReader reader;      // text being read
+  // Records only: bytes read ahead from `ahead_offset` (up to the file's
+  // end when `ahead_to_end`), while the drives' write count is still
+  // `ahead_writes` and the host clock short of `ahead_until_ns`.
+  std::vector<uint8_t> ahead;
+  uint64_t ahead_offset = 0;
+  bool ahead_to_end = false;
+  uint64_t ahead_writes = 0;
+  int64_t ahead_until_ns = 0;
 };
 
 }  // namespace zelvoria

@@ -10,10 +10,14 @@
 #include <linux/openat2.h>
 #endif
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "platform/dos/host_file_system.h"
 
@@ -133,11 +137,27 @@ class Fd {
 };
 
 // A path under the root, split for the *at() calls: the folder it lies in,
-// open, and its last component (empty for the root itself).
+// open (or the root's own handle, borrowed), and its last component (empty
+// for the root itself).
 struct Place {
-  Fd folder;
+  std::shared_ptr<const Fd> held;  // keeps `folder` open
+  int folder = -1;
   std::string leaf;
 };
+
+// True when `relative` is "a/b/c": no empty, "." or ".." component.
+bool isPlainRelative(std::string_view relative) {
+  if (relative.empty()) return false;
+  std::size_t start = 0;
+  while (start <= relative.size()) {
+    std::size_t end = relative.find('/', start);
+    if (end == std::string_view::npos) end = relative.size();
+    const std::string_view part = relative.substr(start, end - start);
+    if (part.empty() || part == "." || part == "..") return false;
+    start = end + 1;
+  }
+  return true;
+}
 
 class PosixFileSystem final : public HostFileSystem {
  public:
@@ -196,8 +216,8 @@ class PosixFileSystem final : public HostFileSystem {
     Place place;
     if (int error = placeOf(path, place); error != 0) return error;
     struct stat st {};
-    int rc = place.leaf.empty() ? ::fstat(place.folder.get(), &st)
-                                : ::fstatat(place.folder.get(), place.leaf.c_str(), &st,
+    int rc = place.leaf.empty() ? ::fstat(place.folder, &st)
+                                : ::fstatat(place.folder, place.leaf.c_str(), &st,
                                             follow ? 0 : AT_SYMLINK_NOFOLLOW);
     if (rc != 0) return errno;
     entry.name = path.filename().string();
@@ -246,17 +266,17 @@ class PosixFileSystem final : public HostFileSystem {
   int removeFile(const std::filesystem::path& path) override {
     Place place;
     if (int error = placeOfEntry(path, place); error != 0) return error;
-    return ::unlinkat(place.folder.get(), place.leaf.c_str(), 0) == 0 ? 0 : errno;
+    return ::unlinkat(place.folder, place.leaf.c_str(), 0) == 0 ? 0 : errno;
   }
   int makeFolder(const std::filesystem::path& path) override {
     Place place;
     if (int error = placeOfEntry(path, place); error != 0) return error;
-    return ::mkdirat(place.folder.get(), place.leaf.c_str(), 0777) == 0 ? 0 : errno;
+    return ::mkdirat(place.folder, place.leaf.c_str(), 0777) == 0 ? 0 : errno;
   }
   int removeFolder(const std::filesystem::path& path) override {
     Place place;
     if (int error = placeOfEntry(path, place); error != 0) return error;
-    return ::unlinkat(place.folder.get(), place.leaf.c_str(), AT_REMOVEDIR) == 0 ? 0 : errno;
+    return ::unlinkat(place.folder, place.leaf.c_str(), AT_REMOVEDIR) == 0 ? 0 : errno;
   }
   int rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
     Place source, destination;
@@ -264,20 +284,18 @@ class PosixFileSystem final : public HostFileSystem {
     if (int error = placeOfEntry(to, destination); error != 0) return error;
 #if defined(RENAME_NOREPLACE)
     // Never over an entry that appeared since the caller looked.
-    if (use_renameat2_ &&
-        ::renameat2(source.folder.get(), source.leaf.c_str(), destination.folder.get(),
-                    destination.leaf.c_str(), RENAME_NOREPLACE) == 0) {
+    if (use_renameat2_ && ::renameat2(source.folder, source.leaf.c_str(), destination.folder,
+                                      destination.leaf.c_str(), RENAME_NOREPLACE) == 0) {
       return 0;
     }
     if (use_renameat2_ && errno != EINVAL && errno != ENOSYS) return errno;
 #endif
     // A file system (or C library) without RENAME_NOREPLACE: look, then rename.
     struct stat st {};
-    if (::fstatat(destination.folder.get(), destination.leaf.c_str(), &st, AT_SYMLINK_NOFOLLOW) ==
-        0) {
+    if (::fstatat(destination.folder, destination.leaf.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
       return EEXIST;
     }
-    return ::renameat(source.folder.get(), source.leaf.c_str(), destination.folder.get(),
+    return ::renameat(source.folder, source.leaf.c_str(), destination.folder,
                       destination.leaf.c_str()) == 0
                ? 0
                : errno;
@@ -286,7 +304,7 @@ class PosixFileSystem final : public HostFileSystem {
     Place source, destination;
     if (int error = placeOfEntry(from, source); error != 0) return error;
     if (int error = placeOfEntry(to, destination); error != 0) return error;
-    return ::renameat(source.folder.get(), source.leaf.c_str(), destination.folder.get(),
+    return ::renameat(source.folder, source.leaf.c_str(), destination.folder,
                       destination.leaf.c_str()) == 0
                ? 0
                : errno;
@@ -302,6 +320,16 @@ class PosixFileSystem final : public HostFileSystem {
   int relativeOf(const std::filesystem::path& path, std::filesystem::path& relative) const {
     if (root_fd_.get() < 0) return root_error_;
     if (!path.is_absolute()) return EXDEV;
+    // Most paths are the root's own name, "/" and plain components: cut
+    // them without normalising the whole path.
+    const std::string& text = path.native();
+    const std::string& root = root_.native();
+    const std::size_t cut = root.size() + (root.ends_with('/') ? 0 : 1);
+    if (text.size() > cut && text.compare(0, root.size(), root) == 0 && text[cut - 1] == '/' &&
+        isPlainRelative(std::string_view(text).substr(cut))) {
+      relative = text.substr(cut);
+      return 0;
+    }
     relative = path.lexically_normal().lexically_relative(root_);
     if (!relative.empty() && relative.filename().empty()) relative = relative.parent_path();
     if (relative.empty()) return EXDEV;
@@ -394,13 +422,65 @@ class PosixFileSystem final : public HostFileSystem {
   int placeOf(const std::filesystem::path& path, Place& place) {
     std::filesystem::path relative;
     if (int error = relativeOf(path, relative); error != 0) return error;
-    if (relative == ".") {
-      place.folder = Fd(::openat(root_fd_.get(), ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
-      place.leaf.clear();
-      return place.folder.get() < 0 ? errno : 0;
+    const std::filesystem::path parent = relative.parent_path();
+    place.leaf = relative == "." ? std::string() : relative.filename().string();
+    if (place.leaf.empty() || parent.empty()) {
+      place.folder = root_fd_.get();
+      return 0;
     }
-    place.leaf = relative.filename().string();
-    return openBeneath(root_ / relative.parent_path(), O_PATH | O_DIRECTORY, place.folder);
+    if (int error = heldFolder(parent.native(), place.held); error != 0) return error;
+    place.folder = place.held->get();
+    return 0;
+  }
+
+  // The folder `relative` ("A/B") open as a path handle, through the
+  // folders held from earlier walks: each component, from the root down,
+  // is looked at in its parent (one fstatat, no link followed), and a held
+  // folder is used only while its name still leads to that very folder
+  // (the same device and inode). Any other component, and a folder
+  // renamed, removed or swapped for a link since, is walked to afresh.
+  int heldFolder(const std::string& relative, std::shared_ptr<const Fd>& out) {
+    if (!isPlainRelative(relative)) {
+      auto fd = std::make_shared<Fd>();
+      if (int error = openBeneath(root_ / relative, O_PATH | O_DIRECTORY, *fd); error != 0) {
+        return error;
+      }
+      out = std::move(fd);
+      return 0;
+    }
+    int parent = root_fd_.get();
+    for (std::size_t start = 0;;) {
+      const std::size_t end = std::min(relative.find('/', start), relative.size());
+      const std::string prefix = relative.substr(0, end);
+      const std::string name = relative.substr(start, end - start);
+      auto held = std::find_if(held_.begin(), held_.end(),
+                               [&](const HeldFolder& h) { return h.relative == prefix; });
+      struct stat st {};
+      const bool still =
+          held != held_.end() && ::fstatat(parent, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+          S_ISDIR(st.st_mode) && st.st_dev == held->device && st.st_ino == held->inode;
+      if (held != held_.end()) {
+        if (still)
+          std::rotate(held, held + 1, held_.end());  // the last used comes last
+        else
+          held_.erase(held);
+      }
+      if (!still) {
+        auto fd = std::make_shared<Fd>();
+        if (int error = openBeneath(root_ / prefix, O_PATH | O_DIRECTORY, *fd); error != 0) {
+          return error;
+        }
+        if (::fstat(fd->get(), &st) != 0) return errno;
+        if (held_.size() >= kHeldFolders) held_.erase(held_.begin());
+        held_.push_back({prefix, std::move(fd), st.st_dev, st.st_ino});
+      }
+      parent = held_.back().fd->get();
+      if (end == relative.size()) {
+        out = held_.back().fd;
+        return 0;
+      }
+      start = end + 1;
+    }
   }
 
   // As placeOf, for operations on an entry: the root itself is refused.
@@ -409,8 +489,18 @@ class PosixFileSystem final : public HostFileSystem {
     return place.leaf.empty() ? EBUSY : 0;
   }
 
+  // A folder below the root walked to lately, held open (see heldFolder).
+  struct HeldFolder {
+    std::string relative;
+    std::shared_ptr<const Fd> fd;
+    dev_t device = 0;
+    ino_t inode = 0;
+  };
+  static constexpr std::size_t kHeldFolders = 8;
+
   Fd root_fd_;
   int root_error_ = 0;
+  std::vector<HeldFolder> held_;  // the one used last comes last
   std::filesystem::path root_;
   bool use_openat2_ = true;
   bool use_renameat2_ = true;

@@ -156,46 +156,51 @@ uint8_t Ega::cpuRead(uint16_t offset) {
   return static_cast<uint8_t>(~(differs | differs >> 8 | differs >> 16 | differs >> 24));
 }
 
-uint32_t Ega::writeResult(uint8_t value) const {
+Ega::WritePlan Ega::writePlan(uint8_t value) const {
   // All four planes at once: byte p of each word belongs to plane p.
   const uint8_t rotated = std::rotr(value, data_rotate_ & 0x07);
-  uint32_t data = 0;
-  uint32_t mask = uint32_t{bit_mask_} * kEveryPlane;
+  WritePlan plan;
+  plan.mask = uint32_t{bit_mask_} * kEveryPlane;
+  plan.function = static_cast<uint8_t>((data_rotate_ >> 3) & 0x03);
   switch (mode_ & 0x03) {
     case 0: {  // set/reset on its enabled planes, the rotated byte on the rest
       const uint32_t enabled = kPlaneBytesOf[enable_set_reset_];
-      data = (kPlaneBytesOf[set_reset_] & enabled) | (rotated * kEveryPlane & ~enabled);
+      plan.data = (kPlaneBytesOf[set_reset_] & enabled) | (rotated * kEveryPlane & ~enabled);
       break;
     }
     case 1:  // the latches as the last read left them
-      mask = 0;
+      plan.mask = 0;
       break;
     case 2:  // CPU bit p fills plane p; no rotation
-      data = kPlaneBytesOf[value & 0x0F];
+      plan.data = kPlaneBytesOf[value & 0x0F];
       break;
     default:  // 3, as a VGA has it: rotated data ANDed into the bit mask
-      data = kPlaneBytesOf[set_reset_];
-      mask = uint32_t{static_cast<uint8_t>(rotated & bit_mask_)} * kEveryPlane;
+      plan.data = kPlaneBytesOf[set_reset_];
+      plan.mask = uint32_t{static_cast<uint8_t>(rotated & bit_mask_)} * kEveryPlane;
       break;
   }
-  switch ((data_rotate_ >> 3) & 0x03) {
+  return plan;
+}
+
+uint32_t Ega::planResult(const WritePlan& plan, uint32_t latches) {
+  uint32_t data = plan.data;
+  switch (plan.function) {
     case 1:
-      data &= latches_;
+      data &= latches;
       break;
     case 2:
-      data |= latches_;
+      data |= latches;
       break;
     case 3:
-      data ^= latches_;
+      data ^= latches;
       break;
     default:
       break;
   }
-  return (data & mask) | (latches_ & ~mask);
+  return (data & plan.mask) | (latches & ~plan.mask);
 }
 
-void Ega::cpuWrite(uint16_t offset, uint8_t value) {
-  const uint32_t result = writeResult(value);
+bool Ega::store(uint16_t offset, uint32_t result) {
   bool changed = false;
   for (int p = 0; p < kPlaneCount; ++p) {
     if (((map_mask_ >> p) & 1) == 0) continue;
@@ -204,7 +209,25 @@ void Ega::cpuWrite(uint16_t offset, uint8_t value) {
     changed |= cell != byte;
     cell = byte;
   }
-  if (changed) ++change_count_;
+  return changed;
+}
+
+void Ega::cpuWrite(uint16_t offset, uint8_t value) {
+  if (store(offset, writeResult(value))) ++change_count_;
+}
+
+void Ega::cpuReadWriteColumn(uint16_t offset, int stride, int count, uint8_t value) {
+  // The registers stay as they are, so only the latches differ from byte to byte.
+  const WritePlan plan = writePlan(value);
+  for (; count > 0; --count) {
+    uint32_t latches = 0;
+    for (int p = 0; p < kPlaneCount; ++p) {
+      latches |= uint32_t{planes_[static_cast<std::size_t>(p)][offset]} << (8 * p);
+    }
+    latches_ = latches;
+    if (store(offset, planResult(plan, latches))) ++change_count_;
+    offset = static_cast<uint16_t>(offset + stride);
+  }
 }
 
 void Ega::cpuWriteRun(uint16_t offset, int count, uint8_t value) {

@@ -35,6 +35,10 @@ class Ega {
   // The same write to `count` bytes from A000:offset on, as that many
   // cpuWrite calls would leave them.
   void cpuWriteRun(uint16_t offset, int count, uint8_t value);
+  // A read (which loads the latches) and then a write of `value` at each of
+  // `count` offsets `stride` bytes apart from A000:offset on (wrapping at
+  // 64 KB), as that many cpuRead and cpuWrite pairs leave memory and latches.
+  void cpuReadWriteColumn(uint16_t offset, int stride, int count, uint8_t value);
 
   // Register values as the BIOS leaves them in the planar graphics modes.
   void resetRegisters();
@@ -56,8 +60,20 @@ class Ega {
   void writeGraphics(uint8_t index, uint8_t value);
   uint8_t readSequencer(uint8_t index) const;
   uint8_t readGraphics(uint8_t index) const;
+  // What a write of `value` takes from the registers: the data and the bits
+  // of it taken (for every plane at once), and the logical function that
+  // combines the data with the latches.
+  struct WritePlan {
+    uint32_t data = 0;
+    uint32_t mask = 0;
+    uint8_t function = 0;
+  };
+  WritePlan writePlan(uint8_t value) const;
+  static uint32_t planResult(const WritePlan& plan, uint32_t latches);
   // The four plane bytes a write of `value` makes (before the map mask).
-  uint32_t writeResult(uint8_t value) const;
+  uint32_t writeResult(uint8_t value) const { return planResult(writePlan(value), latches_); }
+  // Puts `result` in the planes the map mask lets through; true when that changed memory.
+  bool store(uint16_t offset, uint32_t result);
 
   std::array<std::vector<uint8_t>, kPlaneCount> planes_;
   // The four planes' latches, plane p in byte p.

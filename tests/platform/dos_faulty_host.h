@@ -27,6 +27,8 @@ struct HostFaults {
   std::map<std::string, uint8_t> dos_attributes;  // host name -> hidden/system bits
   bool broken = false;                            // set by a failing write that stays broken
   std::map<std::string, int> listings{};          // folder name -> readings of it (counted only)
+  long looks = 0;                                 // status() calls (counted only)
+  long reads = 0;                                 // file reads (counted only)
 };
 
 class FaultyFile final : public HostFile {
@@ -36,6 +38,7 @@ class FaultyFile final : public HostFile {
 
   int read(uint64_t offset, std::span<uint8_t> out, std::size_t& done) override {
     done = 0;
+    ++faults_.reads;
     if (faults_.read_error != 0) return faults_.read_error;
     return inner_->read(offset, out, done);
   }
@@ -88,6 +91,7 @@ class FaultyFileSystem final : public HostFileSystem {
     return error;
   }
   int status(const std::filesystem::path& path, bool follow, HostEntry& entry) override {
+    ++faults_.looks;
     int error = inner_->status(path, follow, entry);
     if (error == 0 && entry.kind == HostEntryKind::kDirectory && faults_.list_error != 0) {
       return faults_.list_error;

@@ -104,5 +104,68 @@ TEST_F(DosHostCallsTest, AnOpenFileKeepsItsSizeWhenItsNameGoesElsewhere) {
   }
 }
 
+TEST_F(DosHostCallsTest, AFolderUsedBeforeIsWalkedToAgainOnceItsNameLeadsElsewhere) {
+  // Each case changes SUB between two looks at SUB/F.KVT: the second look
+  // and a remove must answer as a host that never saw SUB does, and never
+  // reach the folder the first look saw.
+  const std::filesystem::path outside = drive_.outside() / "away";
+  struct Case {
+    const char* what;
+    void (*change)(const TestDrive& drive, const std::filesystem::path& outside);
+    bool found;  // whether SUB/F.KVT is there now
+  } cases[] = {
+      {"renamed, and a new folder made in its place",
+       [](const TestDrive& drive, const std::filesystem::path&) {
+         std::filesystem::rename(drive.root() / "SUB", drive.root() / "OLD");
+         drive.put("SUB/F.KVT", "new folder");
+       },
+       true},
+      {"removed",
+       [](const TestDrive& drive, const std::filesystem::path&) {
+         std::filesystem::remove_all(drive.root() / "SUB");
+       },
+       false},
+      {"moved out of the drive",
+       [](const TestDrive& drive, const std::filesystem::path& outside) {
+         std::filesystem::rename(drive.root() / "SUB", outside);
+       },
+       false},
+      {"swapped for a link to the folder it was moved to",
+       [](const TestDrive& drive, const std::filesystem::path& outside) {
+         std::filesystem::rename(drive.root() / "SUB", outside);
+         std::filesystem::create_directory_symlink(outside, drive.root() / "SUB");
+       },
+       false},
+  };
+  const std::filesystem::path file = drive_.root() / "SUB" / "F.KVT";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const char* name : {"SUB", "OLD"}) std::filesystem::remove_all(drive_.root() / name);
+    std::filesystem::remove_all(outside);
+    drive_.put("SUB/F.KVT", "old");
+    HostEntry entry;
+    ASSERT_EQ(host_->status(file, false, entry), 0);
+    EXPECT_EQ(entry.size_bytes, 3u);
+    c.change(drive_, outside);
+
+    HostEntry fresh_entry;
+    const int fresh =
+        makePosixFileSystem(drive_.root(), kTestHostWalk)->status(file, false, fresh_entry);
+    EXPECT_EQ(fresh == 0, c.found);
+    EXPECT_EQ(host_->status(file, false, entry), fresh);
+    if (c.found) {
+      EXPECT_EQ(entry.size_bytes, 10u);
+    }
+    EXPECT_EQ(host_->removeFile(file), fresh);
+    // The folder that left keeps its file.
+    if (std::filesystem::exists(outside)) {
+      EXPECT_EQ(drive_.bytes("../away/F.KVT"), "old");
+    }
+    if (std::filesystem::exists(drive_.root() / "OLD")) {
+      EXPECT_EQ(drive_.bytes("OLD/F.KVT"), "old");
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zelvoria

@@ -1,5 +1,6 @@
 // How DOS names reach the host folder behind drive C:.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <array>
 #include <filesystem>
@@ -150,6 +151,12 @@ TEST(DosPathsTest, HostNamesDifferingOnlyInCaseShowAsOneEntry) {
   EXPECT_EQ(block.name(), "NOTE.TXT");
   EXPECT_EQ(dos.findNext(block), dos_error::kNoMoreFiles);
   EXPECT_EQ(readThrough(dos, "note.txt"), "upper");  // the first spelling in byte order
+
+  // The upper-case spelling stands for the name only when it is a file,
+  // folder or link: a pipe there leaves the name to the next spelling.
+  drive.put("pipe.kvt", "lower file");
+  ASSERT_EQ(::mkfifo((drive.root() / "PIPE.KVT").c_str(), 0600), 0);
+  EXPECT_EQ(readThrough(dos, "PIPE.KVT"), "lower file");
 }
 
 TEST(DosPathsTest, NewFilesAndFoldersGetUpperCaseNamesCutTo83) {

@@ -61,6 +61,76 @@ TEST(DosRecordsTest, RecordsPastTheEndAndTheMissingTailReadAsBlanks) {
   EXPECT_EQ(drive.bytes("R.KVT"), "AAAAAAAAAABBBBBBBBBBCCC");  // reading wrote nothing
 }
 
+TEST(DosRecordsTest, RecordsReadOneByOneMatchTheFileAcrossManyBlocks) {
+  TestDrive drive;
+  std::string bytes;
+  for (int i = 0; i < 3000; ++i) bytes += static_cast<char>('A' + (i * 7 + i / 26) % 26);
+  drive.put("BIG.KVT", bytes);
+  Dos dos = drive.dos("C:\\");
+  DosResult<int> file = dos.open("BIG.KVT", 7);
+  ASSERT_TRUE(file.ok());
+  // Forwards, backwards and past the end, across block edges.
+  for (long record : {1L, 2L, 585L, 586L, 429L, 1L, 428L, 587L, 900L}) {
+    const std::size_t at = static_cast<std::size_t>(record - 1) * 7;
+    std::string expected = at < bytes.size() ? bytes.substr(at, 7) : "";
+    expected.resize(7, ' ');
+    EXPECT_EQ(dos.readRecord(file.value, record).value, expected) << record;
+  }
+  dos.close(file.value);
+}
+
+TEST(DosRecordsTest, AReadSeesEveryWriteOfTheDrivesAtOnce) {
+  // Record 1 is read (and what follows it read ahead) before each write;
+  // the same handle must then read the write back at once.
+  struct Case {
+    const char* what;
+    void (*write)(Dos& dos, int reader);
+    const char* second;  // record 2 afterwards
+  } cases[] = {
+      {"through the same handle",
+       [](Dos& dos, int reader) { EXPECT_EQ(dos.writeRecord(reader, 2, "same"), 0); }, "same"},
+      {"through another record handle",
+       [](Dos& dos, int) {
+         DosResult<int> other = dos.open("R.KVT", 4);
+         ASSERT_TRUE(other.ok());
+         EXPECT_EQ(dos.writeRecords(other.value, 2, "bothrecs"), 0);
+         dos.close(other.value);
+       },
+       "both"},
+      {"through a byte handle",
+       [](Dos& dos, int) {
+         DosResult<int> other = dos.openHandle("R.KVT", 2);
+         ASSERT_TRUE(other.ok());
+         EXPECT_EQ(dos.seekHandle(other.value, 4), 0);
+         EXPECT_TRUE(dos.writeHandle(other.value, testing::asBytes("byte")).ok());
+         dos.closeHandle(other.value);
+       },
+       "byte"},
+      {"as a whole new file",
+       [](Dos& dos, int) { EXPECT_EQ(dos.replaceWhole("R.KVT", testing::asBytes("0123new!")), 0); },
+       "new!"},
+      {"as text over it",
+       [](Dos& dos, int) {
+         DosResult<int> text = dos.createText("R.KVT");
+         ASSERT_TRUE(text.ok());
+         EXPECT_EQ(dos.writeLine(text.value, "ab"), 0);
+         dos.close(text.value);
+       },
+       "    "},  // the file now ends after record 1
+  };
+  for (const Case& c : cases) {
+    TestDrive drive;
+    drive.put("R.KVT", "1111222233334444");
+    Dos dos = drive.dos("C:\\");
+    DosResult<int> reader = dos.open("R.KVT", 4);
+    ASSERT_TRUE(reader.ok());
+    ASSERT_EQ(dos.readRecord(reader.value, 1).value, "1111");
+    c.write(dos, reader.value);
+    EXPECT_EQ(dos.readRecord(reader.value, 2).value, c.second) << c.what;
+    dos.close(reader.value);
+  }
+}
+
 TEST(DosRecordsTest, WritingPastTheEndFillsTheGapWithBlankRecords) {
   TestDrive drive;
   Dos dos = drive.dos("C:\\");

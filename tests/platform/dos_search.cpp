@@ -234,22 +234,30 @@ TEST(DosSearchSpeedTest, ASearchReadsAFolderChangedJustNowOnce) {
   EXPECT_EQ(search(dos, "CALENDAR\\RMR*.*", 0).size(), 1000u);
   EXPECT_EQ(faults.listings["CALENDAR"], 1);
 
-  // The calendar's word search: every file found is opened and read. The
-  // names the drives know of a folder this new are trusted for a moment, so
-  // the folder is read again now and then, not for every file.
+  // The calendar's word search: every file found is opened and its records
+  // read one by one. The folder is read once, for FindFirst; each file costs
+  // a fixed few looks at the host (the folder and the entry at the search
+  // step, the folder part and the entry at the open) and one read of its
+  // bytes, however many files the folder holds.
   faults.listings.clear();
+  faults.looks = 0;
+  faults.reads = 0;
   SearchBlock block;
   int found = 0;
   for (int rc = dos.findFirst("CALENDAR\\RMR*.*", 0, block); rc == 0; rc = dos.findNext(block)) {
-    DosResult<int> file = dos.openHandle("CALENDAR\\" + block.name(), 0);
+    DosResult<int> file = dos.open("CALENDAR\\" + block.name(), 4);
     ASSERT_TRUE(file.ok()) << block.name();
-    uint8_t bytes[8];
-    EXPECT_EQ(dos.readHandle(file.value, bytes).value, 8u);
-    dos.closeHandle(file.value);
+    long record = 0;
+    for (const char* bytes : {"remi", "nder", "    "}) {
+      EXPECT_EQ(dos.readRecord(file.value, ++record).value, bytes);
+    }
+    dos.close(file.value);
     ++found;
   }
   EXPECT_EQ(found, 1000);
-  EXPECT_LT(faults.listings["CALENDAR"], 50);
+  EXPECT_EQ(faults.listings["CALENDAR"], 1);
+  EXPECT_LE(faults.looks, 4 * found + 4);
+  EXPECT_EQ(faults.reads, found);
 }
 
 TEST(DosSearchListingTest, ASearchFollowsItsFolderChangingMeanwhile) {

@@ -95,6 +95,41 @@ TEST_P(EgaWrite, RunGivesEveryByteTheSame) {
   EXPECT_EQ(peek(ega, static_cast<uint16_t>(kTarget + kRun)), kTargetBytes);
 }
 
+// A column of read-then-write pairs in one call leaves memory, latches and
+// the change count as the pairs one by one do; each byte's latches are its
+// own, so bytes of different contents come out differently.
+TEST_P(EgaWrite, ColumnGivesWhatEachReadAndWriteGives) {
+  const WriteCase& c = GetParam();
+  constexpr int kRows = 6;
+  constexpr int kStride = 80;
+  Ega column, pairs;
+  for (Ega* ega : {&column, &pairs}) {
+    for (int row = 0; row <= kRows; ++row) {
+      const auto offset = static_cast<uint16_t>(kTarget + row * kStride);
+      const auto r = static_cast<uint8_t>(row * 0x37);
+      poke(*ega, offset,
+           {static_cast<uint8_t>(0x11 ^ r), static_cast<uint8_t>(0x22 + r),
+            static_cast<uint8_t>(0x33 | r), static_cast<uint8_t>(0x44 & ~r)});
+    }
+    ega->cpuRead(kLatchSource);
+    program(*ega, c.registers);
+  }
+  const uint64_t column_start = column.changeCount();
+  const uint64_t pairs_start = pairs.changeCount();
+  column.cpuReadWriteColumn(kTarget, kStride, kRows, c.cpu_value);
+  for (int row = 0; row < kRows; ++row) {
+    const auto offset = static_cast<uint16_t>(kTarget + row * kStride);
+    pairs.cpuRead(offset);
+    pairs.cpuWrite(offset, c.cpu_value);
+  }
+  for (int row = 0; row <= kRows; ++row) {
+    const auto offset = static_cast<uint16_t>(kTarget + row * kStride);
+    EXPECT_EQ(peek(column, offset), peek(pairs, offset)) << "row " << row;
+  }
+  for (int p = 0; p < 4; ++p) EXPECT_EQ(column.latch(p), pairs.latch(p)) << "plane " << p;
+  EXPECT_EQ(column.changeCount() - column_start, pairs.changeCount() - pairs_start);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Modes, EgaWrite,
     testing::Values(
@@ -250,6 +285,16 @@ TEST(EgaMemory, RunWrapsAtTheEndAndCountsOnlyChanges) {
   }
   EXPECT_EQ(peek(ega, 0x0002), (Planes{0x00, 0x00, 0x00, 0x00}));
   EXPECT_EQ(peek(ega, 0xFFFD), (Planes{0x00, 0x00, 0x00, 0x00}));
+}
+
+TEST(EgaMemory, ColumnWrapsAtTheEnd) {
+  Ega ega;
+  program(ega, {seq(2, 0x01)});
+  ega.cpuReadWriteColumn(0xFFB0, 80, 3, 0x5A);  // 0xFFB0, 0x0000, 0x0050
+  for (const uint16_t offset : {0xFFB0, 0x0000, 0x0050}) {
+    EXPECT_EQ(peek(ega, offset), (Planes{0x5A, 0x00, 0x00, 0x00})) << offset;
+  }
+  EXPECT_EQ(peek(ega, 0x00A0), (Planes{0x00, 0x00, 0x00, 0x00}));
 }
 
 TEST(EgaMemory, LastOffsetAndPlanesAreSeparate) {

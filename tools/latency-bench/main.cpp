@@ -31,56 +31,22 @@
 #include "platform/machine_stop.h"
 #include "platform/sdl/sdl_host.h"
 #include "slots/corrazo.h"
+#include "tools/bench-common/watching_host.h"
 #include "tools/bench-common/window_bench.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 using zelvoria::bench::BenchMachine;
+using zelvoria::bench::NowNs;
 using zelvoria::bench::PushKey;
 using zelvoria::bench::PushText;
 using zelvoria::bench::ShareOver;
+using zelvoria::bench::WatchingHost;
 
 constexpr int kPresses = 40;
 constexpr auto kStill = std::chrono::milliseconds(200);  // no present for this long
 constexpr auto kAnswerTimeout = std::chrono::seconds(1);
-
-int64_t nowNs() {
-  return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch())
-      .count();
-}
-
-// The window host, noting each present's end and counting the calls in
-// which the program gives the host its time.
-class WatchingHost : public zelvoria::Host {
- public:
-  explicit WatchingHost(zelvoria::SdlHost& host) : host_(host) {}
-  double now() const override { return host_.now(); }
-  void present(const zelvoria::Frame& frame) override {
-    host_.present(frame);
-    last_present_ns = nowNs();
-    ++presents;
-  }
-  void pollInput(std::vector<zelvoria::InputEvent>& out) override { host_.pollInput(out); }
-  void idle(zelvoria::IdleReason reason, double wake_at) override {
-    ++waits;
-    host_.idle(reason, wake_at);
-  }
-  void sleep(double seconds) override {
-    ++waits;
-    host_.sleep(seconds);
-  }
-  void work(double seconds) override { host_.work(seconds); }
-  void setAudioSource(zelvoria::AudioSource* source) override { host_.setAudioSource(source); }
-  bool stopRequested() const override { return host_.stopRequested(); }
-
-  std::atomic<int64_t> last_present_ns{0};
-  std::atomic<int> presents{0};
-  std::atomic<long> waits{0};
-
- private:
-  zelvoria::SdlHost& host_;
-};
 
 struct Case {
   const char* what;
@@ -110,12 +76,7 @@ void KivetraDrive(const std::filesystem::path& drive, bool quiet) {
 
 // Waits until no present came for kStill, or for at most 3 s.
 void WaitStill(const WatchingHost& host) {
-  const auto give_up = Clock::now() + std::chrono::seconds(3);
-  while (Clock::now() < give_up) {
-    const auto since = std::chrono::nanoseconds(nowNs() - host.last_present_ns.load());
-    if (since >= kStill) return;
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
+  zelvoria::bench::WaitStill(host, kStill, std::chrono::seconds(3));
 }
 
 bool g_every_figure = false;  // --all: every press's figure too
@@ -158,7 +119,7 @@ void RunCase(const Case& c) {
     for (int i = 0; i < kPresses; ++i) {
       WaitStill(host);
       const int before = host.presents;
-      const int64_t sent = nowNs();
+      const int64_t sent = NowNs();
       c.press(i);
       const auto give_up = Clock::now() + kAnswerTimeout;
       while (host.presents == before && Clock::now() < give_up) std::this_thread::yield();
