@@ -325,6 +325,21 @@ double Machine::fmBusTime() {
   return fm_bus_time_;
 }
 
+void Machine::peekBlock(uint16_t segment, uint16_t offset, std::span<uint8_t> out) const {
+  const uint32_t linear = static_cast<uint32_t>(segment) * 16u + offset;
+  // A glyph table in ROM is copied at once; anything else byte by byte.
+  const auto rom = offset + out.size() <= 0x10000u
+                       ? video_bios_->romBytes(linear, static_cast<uint32_t>(out.size()))
+                       : std::span<const uint8_t>{};
+  if (!rom.empty() || out.empty()) {
+    std::copy(rom.begin(), rom.end(), out.begin());
+    return;
+  }
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    out[i] = peek(segment, static_cast<uint16_t>(offset + i));
+  }
+}
+
 uint8_t Machine::videoRead(uint16_t offset) {
   return display_->ega().cpuRead(offset);
 }
@@ -339,6 +354,11 @@ void Machine::videoWriteRun(uint16_t offset, int count, uint8_t value) {
 
 void Machine::videoReadWriteColumn(uint16_t offset, int stride, int count, uint8_t value) {
   display_->ega().cpuReadWriteColumn(offset, stride, count, value);
+}
+
+void Machine::videoWriteColumn(uint16_t offset, int stride, std::span<const uint8_t> values,
+                               bool read_first) {
+  display_->ega().cpuWriteColumn(offset, stride, values, read_first);
 }
 
 void Machine::runAam(int count) {

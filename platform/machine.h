@@ -104,6 +104,9 @@ class Machine {
   // ES:DX (or DS:DX) points at for the functions that take one.
   void interrupt(uint8_t number, Registers& regs, std::span<uint8_t> data = {});
   uint8_t peek(uint16_t segment, uint16_t offset) const;
+  // peek() of out.size() bytes from segment:offset on (the offset wrapping
+  // within the segment), into `out`.
+  void peekBlock(uint16_t segment, uint16_t offset, std::span<uint8_t> out) const;
   void poke(uint16_t segment, uint16_t offset, uint8_t value);
   void outPort(uint16_t port, uint8_t value);
   uint8_t inPort(uint16_t port);
@@ -116,6 +119,10 @@ class Machine {
   // `count` reads, each followed by a write of `value` to the same byte, at
   // offsets `stride` bytes apart: a column painted through the latches.
   void videoReadWriteColumn(uint16_t offset, int stride, int count, uint8_t value);
+  // A write of values[i] at offsets `stride` bytes apart, each after a read
+  // when `read_first`: a column painted with a value per byte.
+  void videoWriteColumn(uint16_t offset, int stride, std::span<const uint8_t> values,
+                        bool read_first);
   // The processor: its class (1-5, as the toolkit's detection reports it) and
   // the cost of running `count` AAM instructions, which advances timer
   // channel 2 as the rated processor would.

@@ -53,10 +53,9 @@ void PlanarDrawing::TextAt(std::string_view text, int x, int y, int foreground, 
   for (int i = 0; i < count; ++i) {
     const auto code = static_cast<uint8_t>(text[static_cast<std::size_t>(i)]);
     const uint32_t start = table.offset + static_cast<uint32_t>(code) * height;
-    for (int r = 0; r < height; ++r) {
-      glyphs[static_cast<std::size_t>(i * height + r)] =
-          machine_.peek(table.segment, static_cast<uint16_t>(start + r));
-    }
+    machine_.peekBlock(table.segment, static_cast<uint16_t>(start),
+                       std::span(glyphs).subspan(static_cast<std::size_t>(i * height),
+                                                 static_cast<std::size_t>(height)));
   }
 
   // Cell k covers screen bytes first_byte + k and, when x is not on a byte
@@ -70,38 +69,51 @@ void PlanarDrawing::TextAt(std::string_view text, int x, int y, int foreground, 
 
   // Opaque text paints both colours with one pass of pattern writes; with
   // one colour transparent only its own pixels are painted.
-  enum class Pass { kBoth, kForeground, kBackground };
+  enum class Pass { kForeground, kBackground };
+  auto bitsAt = [&](int k, int r) {
+    const unsigned left = k >= 1 ? glyphs[static_cast<std::size_t>((k - 1) * height + r)] : 0;
+    const unsigned right = k < count ? glyphs[static_cast<std::size_t>(k * height + r)] : 0;
+    return static_cast<uint8_t>((((left << 8) | right) >> shift) & 0xFFu);
+  };
+  auto cellMaskOf = [&](int k) {
+    const unsigned cells = (k >= 1 ? 0xFF00u : 0u) | (k < count ? 0x00FFu : 0u);
+    return static_cast<uint8_t>((cells >> shift) & 0xFFu);
+  };
+  const int r_first = std::max(0, -y);
+  const int r_last = std::min(height - 1, kScreenHeight - 1 - y);
+  auto offsetOf = [&](int k, int r) {
+    return static_cast<uint16_t>(page_offset_ + (y + r) * kPlanarBytesPerRow + first_byte + k);
+  };
+
   PlanarWriter writer(machine_);
+  if (foreground != kTransparent && background != kTransparent) {
+    // Column by column: each byte is painted once and the bit mask stays
+    // for a column, so memory, latches (the last read is the last row's
+    // last edge byte) and registers end as row by row.
+    writer.setColours(foreground, background);
+    if (r_first > r_last) return;
+    std::vector<uint8_t> column(static_cast<std::size_t>(r_last - r_first + 1));
+    for (int k = k_first; k <= k_last; ++k) {
+      for (int r = r_first; r <= r_last; ++r) {
+        column[static_cast<std::size_t>(r - r_first)] = bitsAt(k, r);
+      }
+      writer.paintPatternColumn(offsetOf(k, r_first), column, cellMaskOf(k));
+    }
+    return;
+  }
   auto paintPass = [&](Pass pass) {
-    for (int r = 0; r < height; ++r) {
-      const int row_y = y + r;
-      if (row_y < 0 || row_y >= kScreenHeight) continue;
-      const auto row = static_cast<uint16_t>(page_offset_ + row_y * kPlanarBytesPerRow);
+    for (int r = r_first; r <= r_last; ++r) {
       for (int k = k_first; k <= k_last; ++k) {
-        const unsigned left = k >= 1 ? glyphs[static_cast<std::size_t>((k - 1) * height + r)] : 0;
-        const unsigned right = k < count ? glyphs[static_cast<std::size_t>(k * height + r)] : 0;
-        const unsigned cells = (k >= 1 ? 0xFF00u : 0u) | (k < count ? 0x00FFu : 0u);
-        const auto bits = static_cast<uint8_t>((((left << 8) | right) >> shift) & 0xFFu);
-        const auto cell_mask = static_cast<uint8_t>((cells >> shift) & 0xFFu);
-        const auto offset = static_cast<uint16_t>(row + first_byte + k);
-        switch (pass) {
-          case Pass::kBoth:
-            writer.paintPattern(offset, bits, cell_mask);
-            break;
-          case Pass::kForeground:
-            writer.paint(offset, bits);
-            break;
-          case Pass::kBackground:
-            writer.paint(offset, static_cast<uint8_t>(~bits & cell_mask));
-            break;
+        const uint8_t bits = bitsAt(k, r);
+        if (pass == Pass::kForeground) {
+          writer.paint(offsetOf(k, r), bits);
+        } else {
+          writer.paint(offsetOf(k, r), static_cast<uint8_t>(~bits & cellMaskOf(k)));
         }
       }
     }
   };
-  if (foreground != kTransparent && background != kTransparent) {
-    writer.setColours(foreground, background);
-    paintPass(Pass::kBoth);
-  } else if (foreground != kTransparent) {
+  if (foreground != kTransparent) {
     writer.setColour(foreground);
     paintPass(Pass::kForeground);
   } else {

@@ -1,5 +1,8 @@
 #include "toolkit/planar_writer.h"
 
+#include <algorithm>
+#include <array>
+
 #include "toolkit/planar_fill.h"
 
 namespace zelvoria {
@@ -99,6 +102,37 @@ void PlanarWriter::paintPattern(uint16_t offset, uint8_t bits, uint8_t mask) {
   if (inverted_planes_ != 0) {
     setMapMask(inverted_planes_);
     machine_.videoWrite(offset, static_cast<uint8_t>(~bits));
+  }
+}
+
+void PlanarWriter::paintPatternColumn(uint16_t offset, std::span<const uint8_t> bits,
+                                      uint8_t mask) {
+  if (mask == 0 || bits.empty()) return;
+  if ((plain_planes_ != 0) == (inverted_planes_ != 0)) {
+    // Two writes per byte under two map masks (or none): byte by byte.
+    for (const uint8_t b : bits) {
+      paintPattern(offset, b, mask);
+      offset = static_cast<uint16_t>(offset + kPlanarBytesPerRow);
+    }
+    return;
+  }
+  // One group holds every plane: one write per byte, so the whole column
+  // goes to the adapter at once.
+  setBitMask(mask);
+  setMapMask(plain_planes_ != 0 ? plain_planes_ : inverted_planes_);
+  const bool read_first = mask != 0xFF;
+  if (plain_planes_ != 0) {
+    machine_.videoWriteColumn(offset, kPlanarBytesPerRow, bits, read_first);
+    return;
+  }
+  std::array<uint8_t, 64> inverted{};
+  while (!bits.empty()) {
+    const std::size_t n = std::min(bits.size(), inverted.size());
+    for (std::size_t i = 0; i < n; ++i) inverted[i] = static_cast<uint8_t>(~bits[i]);
+    machine_.videoWriteColumn(offset, kPlanarBytesPerRow, std::span(inverted.data(), n),
+                              read_first);
+    offset = static_cast<uint16_t>(offset + n * kPlanarBytesPerRow);
+    bits = bits.subspan(n);
   }
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "platform/machine.h"
 
@@ -34,6 +35,9 @@ class PlanarWriter {
   void setColours(int foreground, int background);
   // The pixels of `mask` in display byte A000:offset after `bits`.
   void paintPattern(uint16_t offset, uint8_t bits, uint8_t mask);
+  // paintPattern() of the same mask in bytes one below the other from
+  // A000:offset down, bits[i] in the i-th.
+  void paintPatternColumn(uint16_t offset, std::span<const uint8_t> bits, uint8_t mask);
 
  private:
   void setGraphics(uint8_t index, uint8_t value);

@@ -38,6 +38,20 @@ constexpr std::array<uint32_t, 16> kPlaneBytesOf = [] {
   return words;
 }();
 
+// True when some of the `size` bytes at `cells` is not `byte`; eight at a time.
+bool differsFrom(const uint8_t* cells, std::size_t size, uint8_t byte) {
+  const uint64_t pattern = uint64_t{byte} * 0x0101010101010101u;
+  uint64_t diff = 0;
+  std::size_t i = 0;
+  for (; i + 8 <= size; i += 8) {
+    uint64_t word = 0;
+    std::memcpy(&word, cells + i, 8);
+    diff |= word ^ pattern;
+  }
+  for (; i < size; ++i) diff |= cells[i] ^ byte;
+  return diff != 0;
+}
+
 }  // namespace
 
 Ega::Ega() {
@@ -142,11 +156,20 @@ uint8_t Ega::readGraphics(uint8_t index) const {
   }
 }
 
+uint32_t Ega::planesAt(uint16_t offset) const {
+  return uint32_t{planes_[0][offset]} | uint32_t{planes_[1][offset]} << 8 |
+         uint32_t{planes_[2][offset]} << 16 | uint32_t{planes_[3][offset]} << 24;
+}
+
+void Ega::putPlanes(uint16_t offset, uint32_t bytes) {
+  planes_[0][offset] = static_cast<uint8_t>(bytes);
+  planes_[1][offset] = static_cast<uint8_t>(bytes >> 8);
+  planes_[2][offset] = static_cast<uint8_t>(bytes >> 16);
+  planes_[3][offset] = static_cast<uint8_t>(bytes >> 24);
+}
+
 uint8_t Ega::cpuRead(uint16_t offset) {
-  latches_ = 0;
-  for (int p = 0; p < kPlaneCount; ++p) {
-    latches_ |= uint32_t{planes_[static_cast<std::size_t>(p)][offset]} << (8 * p);
-  }
+  latches_ = planesAt(offset);
   if ((mode_ & 0x08) == 0) return latch(read_map_select_);
 
   // Read mode 1: a bit is set where the pixel's colour equals the colour
@@ -201,15 +224,16 @@ uint32_t Ega::planResult(const WritePlan& plan, uint32_t latches) {
 }
 
 bool Ega::store(uint16_t offset, uint32_t result) {
-  bool changed = false;
-  for (int p = 0; p < kPlaneCount; ++p) {
-    if (((map_mask_ >> p) & 1) == 0) continue;
-    const auto byte = static_cast<uint8_t>(result >> (8 * p));
-    uint8_t& cell = planes_[static_cast<std::size_t>(p)][offset];
-    changed |= cell != byte;
-    cell = byte;
-  }
-  return changed;
+  return storeOver(offset, planesAt(offset), result);
+}
+
+bool Ega::storeOver(uint16_t offset, uint32_t old, uint32_t result) {
+  // Planes the map mask shuts keep their bytes.
+  const uint32_t reached = kPlaneBytesOf[map_mask_];
+  const uint32_t stored = (result & reached) | (old & ~reached);
+  if (stored == old) return false;
+  putPlanes(offset, stored);
+  return true;
 }
 
 void Ega::cpuWrite(uint16_t offset, uint8_t value) {
@@ -220,12 +244,19 @@ void Ega::cpuReadWriteColumn(uint16_t offset, int stride, int count, uint8_t val
   // The registers stay as they are, so only the latches differ from byte to byte.
   const WritePlan plan = writePlan(value);
   for (; count > 0; --count) {
-    uint32_t latches = 0;
-    for (int p = 0; p < kPlaneCount; ++p) {
-      latches |= uint32_t{planes_[static_cast<std::size_t>(p)][offset]} << (8 * p);
-    }
-    latches_ = latches;
-    if (store(offset, planResult(plan, latches))) ++change_count_;
+    const uint32_t old = planesAt(offset);
+    latches_ = old;
+    if (storeOver(offset, old, planResult(plan, old))) ++change_count_;
+    offset = static_cast<uint16_t>(offset + stride);
+  }
+}
+
+void Ega::cpuWriteColumn(uint16_t offset, int stride, std::span<const uint8_t> values,
+                         bool read_first) {
+  for (const uint8_t value : values) {
+    const uint32_t old = planesAt(offset);
+    if (read_first) latches_ = old;
+    if (storeOver(offset, old, writeResult(value))) ++change_count_;
     offset = static_cast<uint16_t>(offset + stride);
   }
 }
@@ -242,8 +273,7 @@ void Ega::cpuWriteRun(uint16_t offset, int count, uint8_t value) {
       const auto byte = static_cast<uint8_t>(result >> (8 * p));
       uint8_t* cells = planes_[static_cast<std::size_t>(p)].data() + offset;
       const auto size = static_cast<std::size_t>(span);
-      changed =
-          changed || std::any_of(cells, cells + size, [byte](uint8_t c) { return c != byte; });
+      changed = changed || differsFrom(cells, size, byte);
       std::memset(cells, byte, size);
     }
     if (changed) ++change_count_;

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace zelvoria {
@@ -39,6 +40,12 @@ class Ega {
   // `count` offsets `stride` bytes apart from A000:offset on (wrapping at
   // 64 KB), as that many cpuRead and cpuWrite pairs leave memory and latches.
   void cpuReadWriteColumn(uint16_t offset, int stride, int count, uint8_t value);
+  // A write of values[i] at each of values.size() offsets `stride` bytes
+  // apart from A000:offset on (wrapping at 64 KB), each after a read when
+  // `read_first`, as that many cpuWrite (or cpuRead and cpuWrite) calls
+  // leave memory and latches.
+  void cpuWriteColumn(uint16_t offset, int stride, std::span<const uint8_t> values,
+                      bool read_first);
 
   // Register values as the BIOS leaves them in the planar graphics modes.
   void resetRegisters();
@@ -74,6 +81,11 @@ class Ega {
   uint32_t writeResult(uint8_t value) const { return planResult(writePlan(value), latches_); }
   // Puts `result` in the planes the map mask lets through; true when that changed memory.
   bool store(uint16_t offset, uint32_t result);
+  // The four planes' bytes at `offset`, plane p in byte p.
+  uint32_t planesAt(uint16_t offset) const;
+  void putPlanes(uint16_t offset, uint32_t bytes);
+  // store() when the planes at `offset` are known to hold `old`.
+  bool storeOver(uint16_t offset, uint32_t old, uint32_t result);
 
   std::array<std::vector<uint8_t>, kPlaneCount> planes_;
   // The four planes' latches, plane p in byte p.

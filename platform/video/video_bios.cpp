@@ -182,6 +182,14 @@ uint8_t VideoBios::romRead(uint32_t linear) const {
   return rom_[linear - kRomBase];
 }
 
+std::span<const uint8_t> VideoBios::romBytes(uint32_t linear, uint32_t count) const {
+  if (linear < kRomBase || linear - kRomBase > kRomBytes ||
+      count > kRomBytes - (linear - kRomBase)) {
+    return {};
+  }
+  return {rom_.data() + (linear - kRomBase), count};
+}
+
 const uint8_t* VideoBios::currentGlyphs() const {
   const uint32_t linear = (uint32_t{memory_.vectorSegment(kGraphicsGlyphVector)} << 4) +
                           memory_.vectorOffset(kGraphicsGlyphVector);

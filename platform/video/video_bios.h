@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "platform/low_memory.h"
 #include "platform/registers.h"
@@ -42,6 +43,8 @@ class VideoBios {
 
   // A byte of the video ROM at a linear address; 0 outside the ROM.
   uint8_t romRead(uint32_t linear) const;
+  // `count` ROM bytes from `linear` on; empty when they are not all ROM.
+  std::span<const uint8_t> romBytes(uint32_t linear, uint32_t count) const;
 
   // The table interrupt 43h points at (256 glyphs of charHeight() bytes), or
   // nullptr when the vector points outside the ROM.

@@ -130,6 +130,48 @@ TEST_P(EgaWrite, ColumnGivesWhatEachReadAndWriteGives) {
   EXPECT_EQ(column.changeCount() - column_start, pairs.changeCount() - pairs_start);
 }
 
+// A column with a value per byte, with or without a read before each write,
+// leaves memory, latches and the change count as the accesses one by one do.
+TEST_P(EgaWrite, ColumnOfValuesGivesWhatEachAccessGives) {
+  const WriteCase& c = GetParam();
+  constexpr int kRows = 6;
+  constexpr int kStride = 80;
+  std::array<uint8_t, kRows> values{};
+  for (int row = 0; row < kRows; ++row) {
+    values[static_cast<std::size_t>(row)] = static_cast<uint8_t>(c.cpu_value ^ (row * 0x5B));
+  }
+  for (const bool read_first : {false, true}) {
+    Ega column, single;
+    for (Ega* ega : {&column, &single}) {
+      for (int row = 0; row <= kRows; ++row) {
+        const auto offset = static_cast<uint16_t>(kTarget + row * kStride);
+        const auto r = static_cast<uint8_t>(row * 0x37);
+        poke(*ega, offset,
+             {static_cast<uint8_t>(0x11 ^ r), static_cast<uint8_t>(0x22 + r),
+              static_cast<uint8_t>(0x33 | r), static_cast<uint8_t>(0x44 & ~r)});
+      }
+      ega->cpuRead(kLatchSource);
+      program(*ega, c.registers);
+    }
+    const uint64_t column_start = column.changeCount();
+    const uint64_t single_start = single.changeCount();
+    column.cpuWriteColumn(kTarget, kStride, values, read_first);
+    for (int row = 0; row < kRows; ++row) {
+      const auto offset = static_cast<uint16_t>(kTarget + row * kStride);
+      if (read_first) single.cpuRead(offset);
+      single.cpuWrite(offset, values[static_cast<std::size_t>(row)]);
+    }
+    for (int row = 0; row <= kRows; ++row) {
+      const auto offset = static_cast<uint16_t>(kTarget + row * kStride);
+      EXPECT_EQ(peek(column, offset), peek(single, offset)) << "row " << row << " " << read_first;
+    }
+    for (int p = 0; p < 4; ++p) {
+      EXPECT_EQ(column.latch(p), single.latch(p)) << "plane " << p << " " << read_first;
+    }
+    EXPECT_EQ(column.changeCount() - column_start, single.changeCount() - single_start);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Modes, EgaWrite,
     testing::Values(
@@ -295,6 +337,10 @@ TEST(EgaMemory, ColumnWrapsAtTheEnd) {
     EXPECT_EQ(peek(ega, offset), (Planes{0x5A, 0x00, 0x00, 0x00})) << offset;
   }
   EXPECT_EQ(peek(ega, 0x00A0), (Planes{0x00, 0x00, 0x00, 0x00}));
+  const std::array<uint8_t, 2> values{0x0F, 0xF0};
+  ega.cpuWriteColumn(0xFFD0, 80, values, false);  // 0xFFD0, 0x0020
+  EXPECT_EQ(peek(ega, 0xFFD0), (Planes{0x0F, 0x00, 0x00, 0x00}));
+  EXPECT_EQ(peek(ega, 0x0020), (Planes{0xF0, 0x00, 0x00, 0x00}));
 }
 
 TEST(EgaMemory, LastOffsetAndPlanesAreSeparate) {
