@@ -2,14 +2,19 @@
 // height of the character set selected last, read back from display memory.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <ostream>
 
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "platform/video/ega.h"
 #include "platform/video/glyph_sets.h"
 #include "toolkit/fonts_and_speed.h"
+#include "toolkit/planar_writer.h"
 #include "toolkit_test_support.h"
 
 namespace zelvoria::toolkit_test {
@@ -180,6 +185,123 @@ TEST_F(ToolkitScreen, TextAtOnPageOneLeavesPageZero) {
   expectedText(expected, glyphs8x14(), 14, "Page", 21, 33, 15, 1);
   EXPECT_TRUE(page(1) == expected) << differences(page(1), expected);
   EXPECT_TRUE(page() == page0);
+}
+
+// Text painted a byte at a time, row by row, a glyph byte peeked at a time:
+// the plain sequence of adapter accesses TextAt must leave the same traces as.
+void textByteByByte(Machine& machine, std::string_view text, int x, int y, int foreground,
+                    int background) {
+  const int height = machine.peek(0x40, 0x85);
+  const auto word = [&machine](uint16_t at) {
+    return static_cast<uint16_t>(machine.peek(0, at) | machine.peek(0, at + 1) << 8);
+  };
+  const uint16_t table = word(0x43 * 4), segment = word(0x43 * 4 + 2);
+  const int count = static_cast<int>(text.size());
+  auto glyph = [&](int k, int r) -> unsigned {
+    if (k < 0 || k >= count) return 0;
+    const auto code = static_cast<uint8_t>(text[static_cast<std::size_t>(k)]);
+    return machine.peek(segment, static_cast<uint16_t>(table + code * height + r));
+  };
+  const int first_byte = x >> 3, shift = x & 7;
+  const int byte_count = count + (shift != 0 ? 1 : 0);
+  PlanarWriter writer(machine);
+  if (foreground >= 0 && background >= 0) {
+    writer.setColours(foreground, background);
+  } else {
+    writer.setColour(foreground >= 0 ? foreground : background);
+  }
+  for (int r = 0; r < height; ++r) {
+    if (y + r < 0 || y + r >= kScreenHeight) continue;
+    for (int k = std::max(0, -first_byte); k < byte_count && first_byte + k < 80; ++k) {
+      const auto bits = static_cast<uint8_t>(((glyph(k - 1, r) << 8 | glyph(k, r)) >> shift));
+      const unsigned cells = (k >= 1 ? 0xFF00u : 0u) | (k < count ? 0x00FFu : 0u);
+      const auto mask = static_cast<uint8_t>(cells >> shift);
+      const auto offset = static_cast<uint16_t>((y + r) * 80 + first_byte + k);
+      if (foreground >= 0 && background >= 0) {
+        writer.paintPattern(offset, bits, mask);
+      } else if (foreground >= 0) {
+        writer.paint(offset, bits);
+      } else {
+        writer.paint(offset, static_cast<uint8_t>(~bits & mask));
+      }
+    }
+  }
+}
+
+// What a later access could see of the adapter: the four planes, the
+// latches, and every register with both index registers.
+struct AdapterTraces {
+  std::vector<uint8_t> planes;
+  std::array<uint8_t, 4> latches{};
+  std::vector<uint8_t> registers;
+  bool operator==(const AdapterTraces&) const = default;
+};
+
+AdapterTraces tracesOf(Ega& ega) {
+  AdapterTraces traces;
+  for (int p = 0; p < Ega::kPlaneCount; ++p) {
+    const uint8_t* plane = static_cast<const Ega&>(ega).plane(p);
+    traces.planes.insert(traces.planes.end(), plane, plane + Ega::kPlaneBytes);
+    traces.latches[static_cast<std::size_t>(p)] = ega.latch(p);
+  }
+  traces.registers.push_back(ega.readPort(Ega::kSequencerIndexPort));
+  traces.registers.push_back(ega.readPort(Ega::kGraphicsIndexPort));
+  const uint8_t sequencer_index = ega.readPort(Ega::kSequencerIndexPort);
+  const uint8_t graphics_index = ega.readPort(Ega::kGraphicsIndexPort);
+  for (uint8_t index = 0; index < 16; ++index) {
+    ega.writePort(Ega::kSequencerIndexPort, index);
+    traces.registers.push_back(ega.readPort(Ega::kSequencerDataPort));
+    ega.writePort(Ega::kGraphicsIndexPort, index);
+    traces.registers.push_back(ega.readPort(Ega::kGraphicsDataPort));
+  }
+  ega.writePort(Ega::kSequencerIndexPort, sequencer_index);
+  ega.writePort(Ega::kGraphicsIndexPort, graphics_index);
+  return traces;
+}
+
+// TextAt against the byte-by-byte sequence on a twin machine, over colours
+// that take one group of planes (plain or inverted), two groups, one colour
+// and a transparent one, at byte-aligned, shifted and clipped places.
+TEST_F(ToolkitScreen, TextAtLeavesMemoryLatchesAndRegistersAsByteByByteWrites) {
+  HeadlessHost twin_host;
+  Machine twin(twin_host, MachineConfig{});
+  {
+    Registers regs;
+    regs.ax = 0x10;
+    twin.interrupt(0x10, regs);
+  }
+  patterned();
+  const std::vector<uint8_t> background = tracesOf(ega()).planes;
+  struct Colours {
+    int foreground, background;
+  };
+  for (const Colours colours : {Colours{4, 7}, Colours{15, 0}, Colours{0, 7}, Colours{1, 2},
+                                Colours{5, 5}, Colours{14, -1}, Colours{-1, 4}}) {
+    for (const int x : {215, 16, 3, -13, 630}) {
+      for (const int y : {125, -6, 343, 400}) {
+        SCOPED_TRACE(testing::Message() << colours.foreground << " on " << colours.background
+                                        << " at " << x << "," << y);
+        for (int p = 0; p < Ega::kPlaneCount; ++p) {
+          const uint8_t* plane = background.data() + p * Ega::kPlaneBytes;
+          std::copy_n(plane, Ega::kPlaneBytes, ega().plane(p));
+          std::copy_n(plane, Ega::kPlaneBytes, twin.display().ega().plane(p));
+        }
+        // Latches that no read of the text would give.
+        machine_.videoRead(0x7FF0);
+        twin.videoRead(0x7FF0);
+        const uint64_t changes = ega().changeCount();
+        draw_.TextAt("Searching File :RMR0214.994", x, y, colours.foreground, colours.background);
+        textByteByByte(twin, "Searching File :RMR0214.994", x, y, colours.foreground,
+                       colours.background);
+        const AdapterTraces text = tracesOf(ega()), bytes = tracesOf(twin.display().ega());
+        EXPECT_TRUE(text.planes == bytes.planes);
+        EXPECT_EQ(text.latches, bytes.latches);
+        EXPECT_EQ(text.registers, bytes.registers);
+        const bool visible = y < kScreenHeight && x < kScreenWidth;
+        EXPECT_EQ(ega().changeCount() > changes, visible);
+      }
+    }
+  }
 }
 
 }  // namespace
