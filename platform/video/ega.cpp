@@ -43,13 +43,18 @@ bool differsFrom(const uint8_t* cells, std::size_t size, uint8_t byte) {
   const uint64_t pattern = uint64_t{byte} * 0x0101010101010101u;
   uint64_t diff = 0;
   std::size_t i = 0;
-  for (; i + 8 <= size; i += 8) {
+  auto wordAt = [cells](std::size_t at) {
     uint64_t word = 0;
-    std::memcpy(&word, cells + i, 8);
-    diff |= word ^ pattern;
+    std::memcpy(&word, cells + at, 8);
+    return word;
+  };
+  if (size < 8) {
+    for (; i < size; ++i) diff |= cells[i] ^ byte;
+    return diff != 0;
   }
-  for (; i < size; ++i) diff |= cells[i] ^ byte;
-  return diff != 0;
+  for (; i + 8 <= size; i += 8) diff |= wordAt(i) ^ pattern;
+  // The last eight bytes again cover what is left.
+  return (diff | (wordAt(size - 8) ^ pattern)) != 0;
 }
 
 }  // namespace
@@ -253,10 +258,21 @@ void Ega::cpuReadWriteColumn(uint16_t offset, int stride, int count, uint8_t val
 
 void Ega::cpuWriteColumn(uint16_t offset, int stride, std::span<const uint8_t> values,
                          bool read_first) {
+  // In write mode 0 only the CPU planes' data differs from byte to byte.
+  const bool mode0 = (mode_ & 0x03) == 0;
+  const WritePlan base = writePlan(0);
+  const uint32_t cpu_planes = ~kPlaneBytesOf[enable_set_reset_];
+  const int rotate = data_rotate_ & 0x07;
   for (const uint8_t value : values) {
     const uint32_t old = planesAt(offset);
     if (read_first) latches_ = old;
-    if (storeOver(offset, old, writeResult(value))) ++change_count_;
+    WritePlan plan = base;
+    if (mode0) {
+      plan.data |= std::rotr(value, rotate) * kEveryPlane & cpu_planes;
+    } else {
+      plan = writePlan(value);
+    }
+    if (storeOver(offset, old, planResult(plan, latches_))) ++change_count_;
     offset = static_cast<uint16_t>(offset + stride);
   }
 }

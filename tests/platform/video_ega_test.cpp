@@ -329,6 +329,26 @@ TEST(EgaMemory, RunWrapsAtTheEndAndCountsOnlyChanges) {
   EXPECT_EQ(peek(ega, 0xFFFD), (Planes{0x00, 0x00, 0x00, 0x00}));
 }
 
+// A run already holding its value counts no change; one byte that differs,
+// wherever it is in runs of any length, counts one.
+TEST(EgaMemory, RunSeesASingleByteThatDiffers) {
+  for (const int length : {1, 7, 8, 9, 15, 16, 30}) {
+    for (const int odd : {0, length / 2, length - 1}) {
+      SCOPED_TRACE(testing::Message() << "length " << length << ", byte " << odd);
+      Ega ega;
+      program(ega, {seq(2, 0x08)});
+      ega.cpuWriteRun(0x100, length, 0x5A);
+      const uint64_t start = ega.changeCount();
+      ega.cpuWriteRun(0x100, length, 0x5A);
+      EXPECT_EQ(ega.changeCount(), start);
+      poke(ega, static_cast<uint16_t>(0x100 + odd), {0x00, 0x00, 0x00, 0x00});
+      const uint64_t poked = ega.changeCount();
+      ega.cpuWriteRun(0x100, length, 0x5A);
+      EXPECT_EQ(ega.changeCount(), poked + 1);
+    }
+  }
+}
+
 TEST(EgaMemory, ColumnWrapsAtTheEnd) {
   Ega ega;
   program(ega, {seq(2, 0x01)});
