@@ -57,6 +57,40 @@ bool differsFrom(const uint8_t* cells, std::size_t size, uint8_t byte) {
   return (diff | (wordAt(size - 8) ^ pattern)) != 0;
 }
 
+// The four planes through pointers held for a loop (a byte store could
+// otherwise be any object's, and the vectors' pointers be read again).
+class PlaneCells {
+ public:
+  explicit PlaneCells(std::array<std::vector<uint8_t>, Ega::kPlaneCount>& planes)
+      : p0_(planes[0].data()),
+        p1_(planes[1].data()),
+        p2_(planes[2].data()),
+        p3_(planes[3].data()) {}
+
+  // The bytes at `offset`, plane p in byte p.
+  uint32_t at(uint16_t offset) const {
+    return uint32_t{p0_[offset]} | uint32_t{p1_[offset]} << 8 | uint32_t{p2_[offset]} << 16 |
+           uint32_t{p3_[offset]} << 24;
+  }
+  // `result` in the planes whose bytes `reached` has set, over the `old`
+  // bytes at `offset`; true when that changed memory.
+  bool store(uint16_t offset, uint32_t old, uint32_t result, uint32_t reached) const {
+    const uint32_t stored = (result & reached) | (old & ~reached);
+    if (stored == old) return false;
+    p0_[offset] = static_cast<uint8_t>(stored);
+    p1_[offset] = static_cast<uint8_t>(stored >> 8);
+    p2_[offset] = static_cast<uint8_t>(stored >> 16);
+    p3_[offset] = static_cast<uint8_t>(stored >> 24);
+    return true;
+  }
+
+ private:
+  uint8_t* p0_;
+  uint8_t* p1_;
+  uint8_t* p2_;
+  uint8_t* p3_;
+};
+
 }  // namespace
 
 Ega::Ega() {
@@ -161,20 +195,8 @@ uint8_t Ega::readGraphics(uint8_t index) const {
   }
 }
 
-uint32_t Ega::planesAt(uint16_t offset) const {
-  return uint32_t{planes_[0][offset]} | uint32_t{planes_[1][offset]} << 8 |
-         uint32_t{planes_[2][offset]} << 16 | uint32_t{planes_[3][offset]} << 24;
-}
-
-void Ega::putPlanes(uint16_t offset, uint32_t bytes) {
-  planes_[0][offset] = static_cast<uint8_t>(bytes);
-  planes_[1][offset] = static_cast<uint8_t>(bytes >> 8);
-  planes_[2][offset] = static_cast<uint8_t>(bytes >> 16);
-  planes_[3][offset] = static_cast<uint8_t>(bytes >> 24);
-}
-
 uint8_t Ega::cpuRead(uint16_t offset) {
-  latches_ = planesAt(offset);
+  latches_ = PlaneCells(planes_).at(offset);
   if ((mode_ & 0x08) == 0) return latch(read_map_select_);
 
   // Read mode 1: a bit is set where the pixel's colour equals the colour
@@ -229,16 +251,8 @@ uint32_t Ega::planResult(const WritePlan& plan, uint32_t latches) {
 }
 
 bool Ega::store(uint16_t offset, uint32_t result) {
-  return storeOver(offset, planesAt(offset), result);
-}
-
-bool Ega::storeOver(uint16_t offset, uint32_t old, uint32_t result) {
-  // Planes the map mask shuts keep their bytes.
-  const uint32_t reached = kPlaneBytesOf[map_mask_];
-  const uint32_t stored = (result & reached) | (old & ~reached);
-  if (stored == old) return false;
-  putPlanes(offset, stored);
-  return true;
+  const PlaneCells cells(planes_);
+  return cells.store(offset, cells.at(offset), result, kPlaneBytesOf[map_mask_]);
 }
 
 void Ega::cpuWrite(uint16_t offset, uint8_t value) {
@@ -248,12 +262,17 @@ void Ega::cpuWrite(uint16_t offset, uint8_t value) {
 void Ega::cpuReadWriteColumn(uint16_t offset, int stride, int count, uint8_t value) {
   // The registers stay as they are, so only the latches differ from byte to byte.
   const WritePlan plan = writePlan(value);
+  const PlaneCells cells(planes_);
+  const uint32_t reached = kPlaneBytesOf[map_mask_];
+  uint32_t latches = latches_;
+  uint64_t changes = 0;
   for (; count > 0; --count) {
-    const uint32_t old = planesAt(offset);
-    latches_ = old;
-    if (storeOver(offset, old, planResult(plan, old))) ++change_count_;
+    latches = cells.at(offset);
+    changes += cells.store(offset, latches, planResult(plan, latches), reached) ? 1 : 0;
     offset = static_cast<uint16_t>(offset + stride);
   }
+  latches_ = latches;
+  change_count_ += changes;
 }
 
 void Ega::cpuWriteColumn(uint16_t offset, int stride, std::span<const uint8_t> values,
@@ -263,18 +282,24 @@ void Ega::cpuWriteColumn(uint16_t offset, int stride, std::span<const uint8_t> v
   const WritePlan base = writePlan(0);
   const uint32_t cpu_planes = ~kPlaneBytesOf[enable_set_reset_];
   const int rotate = data_rotate_ & 0x07;
+  const PlaneCells cells(planes_);
+  const uint32_t reached = kPlaneBytesOf[map_mask_];
+  uint32_t latches = latches_;
+  uint64_t changes = 0;
   for (const uint8_t value : values) {
-    const uint32_t old = planesAt(offset);
-    if (read_first) latches_ = old;
+    const uint32_t old = cells.at(offset);
+    if (read_first) latches = old;
     WritePlan plan = base;
     if (mode0) {
       plan.data |= std::rotr(value, rotate) * kEveryPlane & cpu_planes;
     } else {
       plan = writePlan(value);
     }
-    if (storeOver(offset, old, planResult(plan, latches_))) ++change_count_;
+    changes += cells.store(offset, old, planResult(plan, latches), reached) ? 1 : 0;
     offset = static_cast<uint16_t>(offset + stride);
   }
+  latches_ = latches;
+  change_count_ += changes;
 }
 
 void Ega::cpuWriteRun(uint16_t offset, int count, uint8_t value) {

@@ -81,11 +81,6 @@ class Ega {
   uint32_t writeResult(uint8_t value) const { return planResult(writePlan(value), latches_); }
   // Puts `result` in the planes the map mask lets through; true when that changed memory.
   bool store(uint16_t offset, uint32_t result);
-  // The four planes' bytes at `offset`, plane p in byte p.
-  uint32_t planesAt(uint16_t offset) const;
-  void putPlanes(uint16_t offset, uint32_t bytes);
-  // store() when the planes at `offset` are known to hold `old`.
-  bool storeOver(uint16_t offset, uint32_t old, uint32_t result);
 
   std::array<std::vector<uint8_t>, kPlaneCount> planes_;
   // The four planes' latches, plane p in byte p.
