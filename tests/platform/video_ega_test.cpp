@@ -95,6 +95,20 @@ TEST_P(EgaWrite, RunGivesEveryByteTheSame) {
   EXPECT_EQ(peek(ega, static_cast<uint16_t>(kTarget + kRun)), kTargetBytes);
 }
 
+// Bytes of different contents in `rows` rows from kTarget down, the latches
+// loaded from kLatchSource, then the case's registers.
+void prepareColumn(Ega& ega, const WriteCase& c, int rows, int stride) {
+  for (int row = 0; row < rows; ++row) {
+    const auto offset = static_cast<uint16_t>(kTarget + row * stride);
+    const auto r = static_cast<uint8_t>(row * 0x37);
+    poke(ega, offset,
+         {static_cast<uint8_t>(0x11 ^ r), static_cast<uint8_t>(0x22 + r),
+          static_cast<uint8_t>(0x33 | r), static_cast<uint8_t>(0x44 & ~r)});
+  }
+  ega.cpuRead(kLatchSource);
+  program(ega, c.registers);
+}
+
 // A column of read-then-write pairs in one call leaves memory, latches and
 // the change count as the pairs one by one do; each byte's latches are its
 // own, so bytes of different contents come out differently.
@@ -103,17 +117,7 @@ TEST_P(EgaWrite, ColumnGivesWhatEachReadAndWriteGives) {
   constexpr int kRows = 6;
   constexpr int kStride = 80;
   Ega column, pairs;
-  for (Ega* ega : {&column, &pairs}) {
-    for (int row = 0; row <= kRows; ++row) {
-      const auto offset = static_cast<uint16_t>(kTarget + row * kStride);
-      const auto r = static_cast<uint8_t>(row * 0x37);
-      poke(*ega, offset,
-           {static_cast<uint8_t>(0x11 ^ r), static_cast<uint8_t>(0x22 + r),
-            static_cast<uint8_t>(0x33 | r), static_cast<uint8_t>(0x44 & ~r)});
-    }
-    ega->cpuRead(kLatchSource);
-    program(*ega, c.registers);
-  }
+  for (Ega* ega : {&column, &pairs}) prepareColumn(*ega, c, kRows + 1, kStride);
   const uint64_t column_start = column.changeCount();
   const uint64_t pairs_start = pairs.changeCount();
   column.cpuReadWriteColumn(kTarget, kStride, kRows, c.cpu_value);
@@ -142,17 +146,7 @@ TEST_P(EgaWrite, ColumnOfValuesGivesWhatEachAccessGives) {
   }
   for (const bool read_first : {false, true}) {
     Ega column, single;
-    for (Ega* ega : {&column, &single}) {
-      for (int row = 0; row <= kRows; ++row) {
-        const auto offset = static_cast<uint16_t>(kTarget + row * kStride);
-        const auto r = static_cast<uint8_t>(row * 0x37);
-        poke(*ega, offset,
-             {static_cast<uint8_t>(0x11 ^ r), static_cast<uint8_t>(0x22 + r),
-              static_cast<uint8_t>(0x33 | r), static_cast<uint8_t>(0x44 & ~r)});
-      }
-      ega->cpuRead(kLatchSource);
-      program(*ega, c.registers);
-    }
+    for (Ega* ega : {&column, &single}) prepareColumn(*ega, c, kRows + 1, kStride);
     const uint64_t column_start = column.changeCount();
     const uint64_t single_start = single.changeCount();
     column.cpuWriteColumn(kTarget, kStride, values, read_first);
