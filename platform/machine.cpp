@@ -327,7 +327,8 @@ double Machine::fmBusTime() {
 
 void Machine::peekBlock(uint16_t segment, uint16_t offset, std::span<uint8_t> out) const {
   const uint32_t linear = static_cast<uint32_t>(segment) * 16u + offset;
-  // A glyph table in ROM is copied at once; anything else byte by byte.
+  // Bytes all in the video ROM (a glyph table) are copied at once, others
+  // read one by one.
   const auto rom = offset + out.size() <= 0x10000u
                        ? video_bios_->romBytes(linear, static_cast<uint32_t>(out.size()))
                        : std::span<const uint8_t>{};

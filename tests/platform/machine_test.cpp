@@ -116,6 +116,30 @@ TEST_F(MachineTest, AWaitingKeyIsSeenAndStaysForTheNextRead) {
   EXPECT_EQ(machine.inkey(), "B");
 }
 
+// A block read gives what byte reads give: in the ROM, across its end, in
+// low memory, and where the offset wraps within the segment.
+TEST_F(MachineTest, PeekBlockGivesWhatPeekGives) {
+  HeadlessHost host;
+  Machine machine(host, config());
+  machine.poke(0, 0x4FE, 0x12);
+  machine.poke(0, 0x4FF, 0x34);
+  machine.poke(0, 0x000, 0x56);
+  struct Block {
+    uint16_t segment, offset;
+    std::size_t size;
+  };
+  for (const Block b :
+       {Block{0xC000, 0x0000, 14}, Block{0xC000, 0x27F8, 16}, Block{0x0000, 0x04F8, 16},
+        Block{0x0000, 0xFFFE, 4}, Block{0xC000, 0xFFFA, 8}}) {
+    std::vector<uint8_t> block(b.size, 0xEE);
+    machine.peekBlock(b.segment, b.offset, block);
+    for (std::size_t i = 0; i < b.size; ++i) {
+      EXPECT_EQ(block[i], machine.peek(b.segment, static_cast<uint16_t>(b.offset + i)))
+          << std::hex << b.segment << ":" << b.offset << " + " << i;
+    }
+  }
+}
+
 TEST_F(MachineTest, VideoModeSetFillsTheBiosDataAndGlyphVector) {
   HeadlessHost host;
   Machine machine(host, config());
