@@ -61,9 +61,20 @@ char* readLine(char* buffer, int size, void* stream) {
   auto& parse = *static_cast<Parse*>(stream);
   if (parse.at >= parse.text.size() || size < 2) return nullptr;
   const std::size_t room = static_cast<std::size_t>(size) - 1;
-  std::size_t end = parse.text.find('\n', parse.at);
-  end = end == std::string_view::npos ? parse.text.size() : end + 1;
-  const std::size_t length = std::min(end - parse.at, room);
+  const std::size_t line_end = std::min(parse.text.find('\n', parse.at), parse.text.size());
+  const std::size_t end = line_end == parse.text.size() ? line_end : line_end + 1;
+  // A line the buffer cannot hold whole is refused: cut, its rest would
+  // be read as a line of its own.
+  const std::size_t longest = std::min(kMaxSettingsLineChars, room - 1);
+  if (line_end - parse.at > longest) {
+    parse.at = end;
+    ++parse.line;
+    parse.problem("longer than " + std::to_string(longest) + " characters");
+    buffer[0] = '\n';
+    buffer[1] = '\0';
+    return buffer;
+  }
+  const std::size_t length = end - parse.at;
   std::copy_n(parse.text.data() + parse.at, length, buffer);
   buffer[length] = '\0';
   parse.at += length;
@@ -161,6 +172,13 @@ int handleValue(void* user, const char* section_text, const char* key_text,
 }
 
 }  // namespace
+
+std::string settingLine(std::string_view name, std::string_view value) {
+  std::string line(name);
+  line += value.starts_with(';') ? " =" : " = ";
+  line += value;
+  return line;
+}
 
 const char* scalingName(Scaling scaling) {
   return scaling == Scaling::kInteger ? "integer" : "sharp";
@@ -276,7 +294,7 @@ std::string formatPortSettings(const PortSettings& s) {
   if (!s.gamepad.empty()) {
     out << "\n[gamepad]\n"
         << "# button = key, as the runner's scripts name keys, or none\n";
-    for (const auto& [button, key] : s.gamepad) out << button << " = " << key << "\n";
+    for (const auto& [button, key] : s.gamepad) out << settingLine(button, key) << "\n";
   }
   return out.str();
 }

@@ -60,6 +60,10 @@ struct SettingsRead {
 // A settings file is a few hundred bytes; one larger than this is not read
 // (nor ever rewritten) but reported as a problem.
 inline constexpr std::uintmax_t kMaxSettingsFileBytes = 64 * 1024;
+// The longest line the reader takes, without its line end (the parser's
+// line buffer holds 200 bytes with the line end and a closing zero). A
+// longer line is a problem, never read as two.
+inline constexpr std::size_t kMaxSettingsLineChars = 198;
 
 // Reads the settings file; a missing file gives the defaults, a damaged one
 // the defaults and its problems. Never throws for what the file holds.
@@ -80,6 +84,10 @@ std::string formatPortSettings(const PortSettings& settings);
 // large or damaged, which is left as it is).
 void writePortSettings(const std::filesystem::path& file, const PortSettings& from,
                        const PortSettings& to);
+
+// "name = value", or "name =;" for the ';' key: after a blank the reader
+// takes a ';' for the start of a comment.
+std::string settingLine(std::string_view name, std::string_view value);
 
 // "sharp" / "integer", and back (nothing for any other word).
 const char* scalingName(Scaling scaling);

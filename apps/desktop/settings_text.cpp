@@ -151,11 +151,25 @@ std::string updateSettingsText(const std::string& text, const PortSettings& from
     if (section_end != kNone && found == kNone && indentedLineFollows(lines, section_end)) {
       section_end = kNone;
     }
-    const std::string setting = change.key + " = " + change.value;
+    const std::string setting = settingLine(change.key, change.value);
     if (found != kNone) {
       Line& line = lines[found];
+      // The ';' key goes right after the separator, where it is no comment.
+      if (change.value.starts_with(';')) {
+        while (line.value_begin > 0 && isBlank(line.text[line.value_begin - 1])) {
+          line.text.erase(--line.value_begin, 1);
+          --line.value_end;
+        }
+      }
       line.text.replace(line.value_begin, line.value_end - line.value_begin, change.value);
       line.value_end = line.value_begin + change.value.size();
+      // A line grown past what the reader takes loses its spacing and
+      // comment, so that the file stays readable.
+      const std::size_t mark = found == 0 ? start : 0;
+      if (line.text.size() + mark > kMaxSettingsLineChars) {
+        const bool cr = line.text.ends_with('\r');
+        line = readLine(setting + (cr ? "\r" : ""), line.section);
+      }
     } else if (section_end != kNone) {
       Line added = readLine(setting + (crlf ? "\r" : ""), change.section);
       lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(section_end) + 1, added);

@@ -39,7 +39,7 @@ TEST(PortSettings, WhatIsWrittenReadsBackTheSame) {
   placed.volume = 0;
   placed.mute = true;
   placed.mhz = 17;
-  placed.gamepad = {{"a", "Space"}, {"back", "none"}, {"leftshoulder", "F1"}};
+  placed.gamepad = {{"a", "Space"}, {"back", "none"}, {"leftshoulder", "F1"}, {"x", ";"}};
   const fs::path file = scratchFolder() / "new/folder/zelvoria.ini";
   for (const PortSettings& settings : {placed, PortSettings{}}) {
     writePortSettings(file, readPortSettings(file).settings, settings);
@@ -89,6 +89,8 @@ TEST(PortSettings, ADamagedFileGivesItsProblemsAndTheDefaults) {
       {"width = 800\n", "[] width: no such setting"},
       {"[window\nwidth = 800\n", "line 1"},
       {std::string("# note\0\n[window]\nwidth = 800\n", 29), "zero byte"},
+      // Too long to be read whole: its rest is not read as a setting.
+      {"[window]\n; " + std::string(200, 'x') + " width = 900\n", "line 2: longer than 198"},
   };
   for (const DamagedCase& c : cases) {
     const SettingsRead read = parsePortSettings(c.text, "f.ini");
@@ -152,9 +154,15 @@ TEST(PortSettings, GamepadLinesAreTheUsersAndChangeOnlyWhenTheMapDoes) {
   to.gamepad["start"] = "none";
   writePortSettings(file, readPortSettings(file).settings, to);
   EXPECT_EQ(readText(file), "[gamepad]\nA = Enter ; mine\nstart = none\n\n[sound]\nmute = yes\n");
+  // After a blank a ';' would start a comment: the ';' key goes without one.
+  to.gamepad["a"] = ";";
+  to.gamepad["b"] = ";";
+  writePortSettings(file, readPortSettings(file).settings, to);
+  EXPECT_EQ(readText(file), "[gamepad]\nA =; ; mine\nstart = none\nb =;\n\n[sound]\nmute = yes\n");
+  EXPECT_EQ(readPortSettings(file).settings, to);
   to.gamepad.erase("a");
   writePortSettings(file, readPortSettings(file).settings, to);
-  EXPECT_EQ(readText(file), "[gamepad]\nstart = none\n\n[sound]\nmute = yes\n");
+  EXPECT_EQ(readText(file), "[gamepad]\nstart = none\nb =;\n\n[sound]\nmute = yes\n");
 }
 
 TEST(PortSettings, EveryBadLineIsReported) {
@@ -223,6 +231,13 @@ TEST(PortSettings, SavingKeepsTheUsersLinesAndChangesOnlyTheValuesThatChanged) {
       {"[window]\n# c\n [sound]\nmute = no\n",
        "[window]\n# c\n [sound]\nmute = yes\n\n[window]\nwidth = 1024\nheight = 768\nx = 10\n"
        "y = 20\n"},
+      // A line that would grow past the 198 characters the reader takes
+      // loses its comment; one that just fits keeps it.
+      {"[window]\nwidth = 800   ; " + std::string(182, 'x') + "\n",
+       "[window]\nwidth = 1024\nheight = 768\nx = 10\ny = 20\n\n[sound]\nmute = yes\n"},
+      {"[window]\nwidth = 800   ; " + std::string(181, 'x') + "\n",
+       "[window]\nwidth = 1024   ; " + std::string(181, 'x') +
+           "\nheight = 768\nx = 10\ny = 20\n\n[sound]\nmute = yes\n"},
   };
   for (const Case& c : cases) EXPECT_EQ(SavedOver(c.text), c.saved) << c.text;
 }
