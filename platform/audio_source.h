@@ -15,6 +15,15 @@ class AudioSource {
   // kAudioRate. A real-time host calls it from its audio thread, so
   // implementations lock what they share with the program's thread.
   virtual void render(int16_t* out, std::size_t count) = 0;
+
+  // A host may stop pulling during a long silence (a sound device that is
+  // open wakes its thread for every buffer). True while sounds are queued
+  // that render has not reached: the host then pulls again.
+  virtual bool soundQueued() { return false; }
+  // Called while no render runs, before pulling again after a stop: the
+  // stream goes on from the first queued sound, leaving out the silence of
+  // the stop, so that the sound starts at once.
+  virtual void skipToQueued() {}
 };
 
 }  // namespace zelvoria

@@ -16,6 +16,10 @@ namespace {
   throw std::runtime_error(std::string(what) + ": " + SDL_GetError());
 }
 
+// A buffer whose samples all lie this close to zero is silence: once
+// written to, the FM card's output keeps a wobble of a step or two.
+constexpr int kSilenceLevel = 8;
+
 }  // namespace
 
 SdlHost::SdlHost(SdlHostSettings settings) : settings_(settings) {
@@ -58,7 +62,7 @@ SdlHost::SdlHost(SdlHostSettings settings) : settings_(settings) {
   if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) gamepad_.openAll();
   counter_start_ = SDL_GetPerformanceCounter();
   counter_period_s_ = 1.0 / static_cast<double>(SDL_GetPerformanceFrequency());
-  if (settings.audio) openAudio(settings);
+  if (settings.audio) openAudio();
   redraw();
 }
 
@@ -72,16 +76,25 @@ SdlHost::~SdlHost() {
   SDL_Quit();
 }
 
-void SdlHost::openAudio(const SdlHostSettings& settings) {
+void SdlHost::openAudio() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     audio_error_ = std::string("no sound: ") + SDL_GetError();
     return;
   }
+  if (!openAudioDevice()) {
+    // Nothing to play on: let the sound part go, and with it the thread
+    // some drivers keep to watch for new devices (ALSA's wakes 10 times a
+    // second, a third of a silent window's wake-ups).
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+}
+
+bool SdlHost::openAudioDevice() {
   SDL_AudioSpec want{};
   want.freq = kAudioRate;
   want.format = AUDIO_S16SYS;
   want.channels = 1;
-  want.samples = static_cast<Uint16>(settings.audio_buffer_samples);
+  want.samples = static_cast<Uint16>(settings_.audio_buffer_samples);
   want.callback = &SdlHost::audioCallback;
   want.userdata = this;
   SDL_AudioSpec have{};
@@ -90,14 +103,41 @@ void SdlHost::openAudio(const SdlHostSettings& settings) {
   audio_device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_SAMPLES_CHANGE);
   if (audio_device_ == 0) {
     audio_error_ = std::string("no sound: ") + SDL_GetError();
-    // Nothing to play on: let the sound part go, and with it the thread
-    // some drivers keep to watch for new devices (ALSA's wakes 10 times a
-    // second, a third of a silent window's wake-ups).
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
+  audio_error_.clear();
+  audio_buffer_samples_ = have.samples;
+  quiet_samples_ = 0;
+  SDL_PauseAudioDevice(audio_device_, 0);
+  return true;
+}
+
+void SdlHost::restOrWakeAudio() {
+  if (audio_resting_) {
+    if (!audio_source_ || now() < audio_retry_at_ || !audio_source_->soundQueued()) return;
+    audio_source_->skipToQueued();
+    if (openAudioDevice()) {
+      audio_resting_ = false;
+    } else {
+      // The device went away: the run goes on silent, trying again now
+      // and then.
+      audio_retry_at_ = now() + 1.0;
+    }
     return;
   }
-  audio_buffer_samples_ = have.samples;
-  SDL_PauseAudioDevice(audio_device_, 0);
+  const auto rest_after =
+      static_cast<int64_t>(settings_.audio_rest_after_seconds * static_cast<double>(kAudioRate));
+  if (!audio_device_ || quiet_samples_.load(std::memory_order_relaxed) < rest_after) return;
+  // Under the device's lock no buffer is being made: a sound the audio
+  // thread has just taken from the queue has reset the quiet count.
+  SDL_LockAudioDevice(audio_device_);
+  const bool rest = quiet_samples_.load(std::memory_order_relaxed) >= rest_after &&
+                    !(audio_source_ && audio_source_->soundQueued());
+  SDL_UnlockAudioDevice(audio_device_);
+  if (!rest) return;
+  SDL_CloseAudioDevice(audio_device_);
+  audio_device_ = 0;
+  audio_resting_ = true;
 }
 
 void SDLCALL SdlHost::audioCallback(void* user, Uint8* stream, int length) {
@@ -114,6 +154,15 @@ void SDLCALL SdlHost::audioCallback(void* user, Uint8* stream, int length) {
     }
   } else {
     std::memset(stream, 0, static_cast<std::size_t>(length));
+  }
+  const auto* samples = reinterpret_cast<const int16_t*>(stream);
+  const bool heard = std::any_of(samples, samples + count, [](int16_t sample) {
+    return sample > kSilenceLevel || sample < -kSilenceLevel;
+  });
+  if (heard) {
+    self->quiet_samples_.store(0, std::memory_order_relaxed);
+  } else {
+    self->quiet_samples_.fetch_add(static_cast<int64_t>(count), std::memory_order_relaxed);
   }
 }
 
@@ -211,6 +260,7 @@ void SdlHost::pumpEvents() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) handleEvent(event);
   expireNotice();
+  restOrWakeAudio();
   last_pump_ = now();
 }
 
@@ -241,6 +291,8 @@ void SdlHost::idle(IdleReason /*reason*/, double wake_at) {
 }
 
 void SdlHost::sleep(double seconds) {
+  // A program sounds a tone, then waits it out.
+  restOrWakeAudio();
   if (!(seconds > 0.0)) return;
   const double deadline = now() + seconds;
   while (!closed_) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 namespace zelvoria {
 
@@ -172,6 +173,21 @@ void Sound::render(int16_t* out, std::size_t count) {
   speaker_due_.clear();
   fm_due_.clear();
   rendered_ = end;
+}
+
+bool Sound::soundQueued() {
+  std::lock_guard lock(mutex_);
+  return !speaker_queue_.empty() || !fm_queue_.empty();
+}
+
+void Sound::skipToQueued() {
+  std::lock_guard lock(mutex_);
+  int64_t first = std::numeric_limits<int64_t>::max();
+  if (!speaker_queue_.empty()) first = speaker_queue_.front().sample;
+  if (!fm_queue_.empty()) first = std::min(first, fm_queue_.front().sample);
+  if (first == std::numeric_limits<int64_t>::max()) return;
+  rendered_ = std::max(rendered_, first);
+  taken_until_ = std::max(taken_until_, rendered_);
 }
 
 void Sound::log(const std::string& line) const {

@@ -66,6 +66,8 @@ class Sound : public AudioSource {
   // time i / kAudioRate minus the latency; an event the stream has already
   // passed plays from the next sample.
   void render(int16_t* out, std::size_t count) override;
+  bool soundQueued() override;
+  void skipToQueued() override;
 
   // Machine time of an event is delayed by `seconds` in the stream, to give a
   // real-time host's audio thread its buffer ahead. Applies to later events.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/sound/sound.h"
@@ -136,6 +137,46 @@ TEST(SoundStream, LateFmWriteAppliesAtTheNextSample) {
   }
   std::vector<int16_t> rest = renderSeconds(sound, 0.1);
   EXPECT_LE(firstSound(rest), 4u);
+}
+
+// A host that stopped pulling during a silence goes on from the first
+// queued sound: the tone at 5 s starts at once, not after the 4.9 s the
+// stream missed, and it lasts as long as asked.
+TEST(SoundStream, AfterAStopTheStreamGoesOnFromTheQueuedSound) {
+  for (const bool speaker : {true, false}) {
+    Sound sound;
+    renderSeconds(sound, 0.1);
+    EXPECT_FALSE(sound.soundQueued());
+    if (speaker) {
+      sound.tone(5.0, 500, 1.82);  // 0.1 s
+    } else {
+      for (const auto& w : std::vector<std::pair<int, int>>{
+               {0x23, 0x21}, {0x63, 0xF0}, {0xA0, 0x44}, {0xB0, 0x32}}) {
+        sound.fmWrite(5.0, Sound::kFmIndexPort, static_cast<uint8_t>(w.first));
+        sound.fmWrite(5.0, Sound::kFmDataPort, static_cast<uint8_t>(w.second));
+      }
+    }
+    EXPECT_TRUE(sound.soundQueued());
+    sound.skipToQueued();
+    const std::vector<int16_t> out = renderSeconds(sound, 0.3);
+    EXPECT_FALSE(sound.soundQueued());
+    EXPECT_LE(firstSound(out), kFilterDelay + 4) << speaker;
+    if (speaker) {
+      const std::size_t end = samplesOf(0.1) + kFilterDelay + SpeakerSynth::kFadeSamples + 2;
+      EXPECT_EQ(peak(out, end, out.size()), 0);
+    }
+  }
+}
+
+// With nothing queued there is nothing to skip to.
+TEST(SoundStream, SkippingWithNothingQueuedKeepsTheStream) {
+  Sound sound;
+  renderSeconds(sound, 0.1);
+  sound.skipToQueued();
+  sound.tone(0.25, 500, 2);
+  const std::vector<int16_t> out = renderSeconds(sound, 0.3);
+  EXPECT_GE(firstSound(out), samplesOf(0.15));
+  EXPECT_LE(firstSound(out), samplesOf(0.15) + kFilterDelay + 1);
 }
 
 // Calls that all lie ahead of what the stream has reached.

@@ -9,8 +9,10 @@
 #include <cstdlib>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/sdl/sdl_host.h"
+#include "platform/sound/sound.h"
 #include "tests/sdl/sdl_test_events.h"
 
 namespace zelvoria {
@@ -209,6 +211,109 @@ TEST_F(SdlHostTest, SoundDevicePullsFromTheSource) {
   EXPECT_GT(pulled, 0u);
   std::this_thread::sleep_for(std::chrono::milliseconds(100));
   EXPECT_EQ(source.samples, pulled) << "detached source still pulled";
+}
+
+// A source that is silent, or loud, with sounds queued or not, as a test
+// sets it.
+class QuietSource : public AudioSource {
+ public:
+  void render(int16_t* out, std::size_t count) override {
+    for (std::size_t i = 0; i < count; ++i) out[i] = loud ? 3000 : 0;
+    samples += count;
+  }
+  bool soundQueued() override { return queued; }
+  void skipToQueued() override { ++skips; }
+  std::atomic<bool> loud{false};
+  std::atomic<bool> queued{false};
+  std::atomic<std::size_t> samples{0};
+  std::atomic<int> skips{0};
+};
+
+// After a silence with nothing queued the device is closed (its thread
+// stops waking the process); a queued sound opens it again, from that sound.
+TEST_F(SdlHostTest, TheSoundDeviceRestsInASilenceAndWakesForASound) {
+  SdlHostSettings settings;
+  settings.audio_rest_after_seconds = 0.05;
+  SdlHost host(settings);
+  if (!host.audioError().empty()) GTEST_SKIP() << host.audioError();
+  QuietSource source;
+  host.setAudioSource(&source);
+  // Waits, then looks at the window's events as a program's next poll does.
+  const auto waitAndPoll = [&host](double seconds) {
+    host.sleep(seconds);
+    std::vector<InputEvent> events;
+    host.pollInput(events);
+  };
+  waitAndPoll(0.15);
+  ASSERT_TRUE(host.audioResting());
+  const std::size_t pulled = source.samples;
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_EQ(source.samples, pulled) << "a resting device still pulls";
+  EXPECT_EQ(source.skips, 0);
+
+  source.queued = true;
+  waitAndPoll(0.1);
+  EXPECT_FALSE(host.audioResting());
+  EXPECT_EQ(source.skips, 1);
+  EXPECT_GT(source.samples, pulled);
+  // While a sound is queued, or one is heard, the device stays open.
+  waitAndPoll(0.15);
+  EXPECT_FALSE(host.audioResting());
+  source.loud = true;
+  waitAndPoll(0.05);
+  source.queued = false;
+  waitAndPoll(0.15);
+  EXPECT_FALSE(host.audioResting());
+  source.loud = false;
+  waitAndPoll(0.15);
+  EXPECT_TRUE(host.audioResting());
+  host.setAudioSource(nullptr);
+}
+
+// The whole way, with the machine's own sound and a device that writes what
+// it plays to a file: a tone sounded while the device rests is heard from
+// the first buffer of the device opened again, not after the silence.
+TEST_F(SdlHostTest, AToneAfterTheDeviceRestedIsHeardAtOnce) {
+  const std::string played = ::testing::TempDir() + "/rested-device.raw";
+  std::remove(played.c_str());
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", played.c_str(), 1);
+  std::string error;
+  std::size_t buffer = 0;
+  {
+    SdlHostSettings settings;
+    settings.audio_rest_after_seconds = 0.05;
+    SdlHost host(settings);
+    error = host.audioError();
+    buffer = static_cast<std::size_t>(host.audioBufferSamples());
+    Sound sound;
+    host.setAudioSource(&sound);
+    std::vector<InputEvent> events;
+    for (int i = 0; i < 100 && error.empty() && !host.audioResting(); ++i) {
+      host.sleep(0.01);
+      host.pollInput(events);
+    }
+    if (error.empty()) {
+      EXPECT_TRUE(host.audioResting());
+      host.sleep(0.2);
+      // As the machine sounds a tone: queued at its time, then waited out.
+      host.sleep(sound.tone(host.now(), 500, 1.82));
+      EXPECT_FALSE(host.audioResting());
+    }
+    host.setAudioSource(nullptr);
+  }
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  unsetenv("SDL_DISKAUDIOFILE");
+  if (!error.empty()) GTEST_SKIP() << error;
+  std::FILE* file = std::fopen(played.c_str(), "rb");
+  ASSERT_NE(file, nullptr);
+  std::vector<int16_t> samples(kAudioRate);
+  samples.resize(std::fread(samples.data(), sizeof(int16_t), samples.size(), file));
+  std::fclose(file);
+  const auto heard =
+      std::find_if(samples.begin(), samples.end(), [](int16_t s) { return s > 1000 || s < -1000; });
+  ASSERT_NE(heard, samples.end()) << samples.size() << " samples, none heard";
+  EXPECT_LT(static_cast<std::size_t>(heard - samples.begin()), buffer + 64);
 }
 
 // A sound driver that starts but has no device to open (ALSA with a

@@ -230,15 +230,14 @@ void Measure(const Case& c, const Options& options, XScreen& screen, WindowProce
   const ProcessFigures before = window.figures();
   const auto idle_start = Clock::now();
   std::this_thread::sleep_for(std::chrono::duration<double>(kIdleSeconds));
-  const ProcessFigures after = window.figures();
+  const ProcessFigures idle = window.figures().since(before);
   const double wall = secondsSince(idle_start);
-  r.idle_share = (after.cpu_seconds - before.cpu_seconds) / wall;
-  r.idle_tick_share = (after.tick_seconds - before.tick_seconds) / wall;
-  r.wakes = static_cast<double>(after.voluntary_switches - before.voluntary_switches) / wall;
-  r.main_wakes =
-      static_cast<double>(after.main_thread_switches - before.main_thread_switches) / wall;
-  r.rss_mb = static_cast<double>(after.rss_kb) / 1024;
-  r.peak_rss_mb = static_cast<double>(after.peak_rss_kb) / 1024;
+  r.idle_share = idle.cpu_seconds / wall;
+  r.idle_tick_share = idle.tick_seconds / wall;
+  r.wakes = static_cast<double>(idle.voluntary_switches) / wall;
+  r.main_wakes = static_cast<double>(idle.main_thread_switches) / wall;
+  r.rss_mb = static_cast<double>(idle.rss_kb) / 1024;
+  r.peak_rss_mb = static_cast<double>(idle.peak_rss_kb) / 1024;
   const auto close_start = Clock::now();
   r.closed = window.stop(1.0);
   r.close_ms = 1000 * secondsSince(close_start);

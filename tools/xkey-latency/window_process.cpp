@@ -99,10 +99,27 @@ ProcessFigures WindowProcess::figures() const {
     const long switches = statusValue(task.path() / "status", "voluntary_ctxt_switches");
     f.voluntary_switches += switches;
     if (task.path().filename() == std::to_string(pid_)) f.main_thread_switches = switches;
+    f.tasks[task.path().filename().string()] =
+        TaskFigures{static_cast<double>(run_ns) / 1e9, switches};
   }
   f.rss_kb = statusValue(proc / "status", "VmRSS");
   f.peak_rss_kb = statusValue(proc / "status", "VmHWM");
   return f;
+}
+
+ProcessFigures ProcessFigures::since(const ProcessFigures& before) const {
+  ProcessFigures d;
+  d.tick_seconds = tick_seconds - before.tick_seconds;
+  d.main_thread_switches = main_thread_switches - before.main_thread_switches;
+  d.rss_kb = rss_kb;
+  d.peak_rss_kb = peak_rss_kb;
+  for (const auto& [id, now] : tasks) {
+    const auto was = before.tasks.find(id);
+    const TaskFigures start = was == before.tasks.end() ? TaskFigures{} : was->second;
+    d.cpu_seconds += now.cpu_seconds - start.cpu_seconds;
+    d.voluntary_switches += now.voluntary_switches - start.voluntary_switches;
+  }
+  return d;
 }
 
 bool WindowProcess::stop(double seconds) {

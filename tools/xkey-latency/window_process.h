@@ -6,10 +6,17 @@
 #include <sys/types.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
 namespace zelvoria::xkey {
+
+// One thread's figures.
+struct TaskFigures {
+  double cpu_seconds = 0;       // time on a processor (schedstat, nanoseconds)
+  long voluntary_switches = 0;  // each a wait that ended: a wake-up
+};
 
 // What /proc tells of a process, summed over its threads.
 struct ProcessFigures {
@@ -19,6 +26,13 @@ struct ProcessFigures {
   long main_thread_switches = 0;  // those of the thread that runs the machine
   long rss_kb = 0;                // VmRSS of the process
   long peak_rss_kb = 0;           // VmHWM
+  std::map<std::string, TaskFigures> tasks;  // by thread id
+
+  // What the threads did since `before`: a thread that ended meanwhile
+  // (the window closes its sound device in a silence) is left out, not
+  // taken off, and a new one counts whole. Ticks come from the process's
+  // own total, which keeps ended threads.
+  ProcessFigures since(const ProcessFigures& before) const;
 };
 
 class WindowProcess {
