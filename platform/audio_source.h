@@ -20,10 +20,12 @@ class AudioSource {
   // open wakes its thread for every buffer). True while sounds are queued
   // that render has not reached: the host then pulls again.
   virtual bool soundQueued() { return false; }
-  // Called while no render runs, before pulling again after a stop: the
-  // stream goes on from the first queued sound, leaving out the silence of
-  // the stop, so that the sound starts at once.
-  virtual void skipToQueued() {}
+  // Called by the pulling thread, before a render, when what it pulled of
+  // late was silent: a stream that fell behind the clock (the device
+  // stopped, or started late) goes on from `now_s` of the clock the sounds
+  // are timed by, so that a sound asked for now starts at once. A stream
+  // ahead of it stays as it is.
+  virtual void catchUp(double now_s) { (void)now_s; }
 };
 
 }  // namespace zelvoria

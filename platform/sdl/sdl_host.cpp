@@ -19,6 +19,9 @@ namespace {
 // A buffer whose samples all lie this close to zero is silence: once
 // written to, the FM card's output keeps a wobble of a step or two.
 constexpr int kSilenceLevel = 8;
+// After this much silence the stream may skip ahead to the clock: nothing
+// is sounding that a jump would cut.
+constexpr int64_t kCatchUpAfterSamples = kAudioRate / 10;
 
 }  // namespace
 
@@ -68,6 +71,7 @@ SdlHost::SdlHost(SdlHostSettings settings) : settings_(settings) {
 
 SdlHost::~SdlHost() {
   gamepad_.closeAll();
+  if (audio_resting_) SDL_UnlockAudioDevice(audio_device_);
   if (audio_device_) SDL_CloseAudioDevice(audio_device_);
   if (intermediate_) SDL_DestroyTexture(intermediate_);
   if (picture_) SDL_DestroyTexture(picture_);
@@ -81,15 +85,6 @@ void SdlHost::openAudio() {
     audio_error_ = std::string("no sound: ") + SDL_GetError();
     return;
   }
-  if (!openAudioDevice()) {
-    // Nothing to play on: let the sound part go, and with it the thread
-    // some drivers keep to watch for new devices (ALSA's wakes 10 times a
-    // second, a third of a silent window's wake-ups).
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  }
-}
-
-bool SdlHost::openAudioDevice() {
   SDL_AudioSpec want{};
   want.freq = kAudioRate;
   want.format = AUDIO_S16SYS;
@@ -103,41 +98,42 @@ bool SdlHost::openAudioDevice() {
   audio_device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_SAMPLES_CHANGE);
   if (audio_device_ == 0) {
     audio_error_ = std::string("no sound: ") + SDL_GetError();
-    return false;
+    // Nothing to play on: let the sound part go, and with it the thread
+    // some drivers keep to watch for new devices (ALSA's wakes 10 times a
+    // second, a third of a silent window's wake-ups).
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return;
   }
-  audio_error_.clear();
   audio_buffer_samples_ = have.samples;
-  quiet_samples_ = 0;
   SDL_PauseAudioDevice(audio_device_, 0);
-  return true;
 }
 
+// The device rests by being held locked: its thread then waits on the lock
+// and wakes no more, where closing the device could take the sound system
+// seconds, and opening it again milliseconds. Locked and unlocked by the
+// program's thread, which alone calls this.
 void SdlHost::restOrWakeAudio() {
+  if (!audio_device_) return;
   if (audio_resting_) {
-    if (!audio_source_ || now() < audio_retry_at_ || !audio_source_->soundQueued()) return;
-    audio_source_->skipToQueued();
-    if (openAudioDevice()) {
-      audio_resting_ = false;
-    } else {
-      // The device went away: the run goes on silent, trying again now
-      // and then.
-      audio_retry_at_ = now() + 1.0;
-    }
+    if (!audio_source_ || !audio_source_->soundQueued()) return;
+    // The first buffer catches the stream up with the clock.
+    catch_up_.store(true, std::memory_order_relaxed);
+    audio_resting_ = false;
+    SDL_UnlockAudioDevice(audio_device_);
     return;
   }
   const auto rest_after =
       static_cast<int64_t>(settings_.audio_rest_after_seconds * static_cast<double>(kAudioRate));
-  if (!audio_device_ || quiet_samples_.load(std::memory_order_relaxed) < rest_after) return;
-  // Under the device's lock no buffer is being made: a sound the audio
-  // thread has just taken from the queue has reset the quiet count.
+  if (quiet_samples_.load(std::memory_order_relaxed) < rest_after) return;
+  // Under the lock no buffer is being made: a sound the audio thread has
+  // just taken from the queue has reset the quiet count.
   SDL_LockAudioDevice(audio_device_);
-  const bool rest = quiet_samples_.load(std::memory_order_relaxed) >= rest_after &&
-                    !(audio_source_ && audio_source_->soundQueued());
+  if (quiet_samples_.load(std::memory_order_relaxed) >= rest_after &&
+      !(audio_source_ && audio_source_->soundQueued())) {
+    audio_resting_ = true;  // the lock stays held
+    return;
+  }
   SDL_UnlockAudioDevice(audio_device_);
-  if (!rest) return;
-  SDL_CloseAudioDevice(audio_device_);
-  audio_device_ = 0;
-  audio_resting_ = true;
 }
 
 void SDLCALL SdlHost::audioCallback(void* user, Uint8* stream, int length) {
@@ -145,6 +141,10 @@ void SDLCALL SdlHost::audioCallback(void* user, Uint8* stream, int length) {
   const auto count = static_cast<std::size_t>(length) / sizeof(int16_t);
   if (self->audio_source_) {
     auto* samples = reinterpret_cast<int16_t*>(stream);
+    if (self->catch_up_.exchange(false, std::memory_order_relaxed) ||
+        self->quiet_samples_.load(std::memory_order_relaxed) >= kCatchUpAfterSamples) {
+      self->audio_source_->catchUp(self->now());
+    }
     self->audio_source_->render(samples, count);
     const int gain = self->gain_.load(std::memory_order_relaxed);
     if (gain != 256) {

@@ -25,10 +25,10 @@ struct SdlHostSettings {
   int window_height = 720;
   bool audio = true;
   int audio_buffer_samples = 512;  // asked for; the device may give another size
-  // After this long of silence with nothing queued the sound device is
-  // closed (an open one wakes the process for every buffer, 94 times a
-  // second), and it is opened again for the next sound.
-  double audio_rest_after_seconds = 3.0;
+  // After this long of silence with nothing queued the sound device rests
+  // (a playing one wakes the process for every buffer, 94 times a second
+  // and more), until the next sound.
+  double audio_rest_after_seconds = 0.5;
   // Desktop settings of the port (see sdl_host_desktop.cpp).
   std::optional<int> window_x;  // nothing: centred
   std::optional<int> window_y;
@@ -101,7 +101,7 @@ class SdlHost final : public Host {
   int audioBufferSamples() const { return audio_buffer_samples_; }
   double audioLatencySeconds() const;
   const std::string& audioError() const { return audio_error_; }
-  // True while the device is closed for a silence.
+  // True while the device rests in a silence.
   bool audioResting() const { return audio_resting_; }
 
   bool fullscreen() const;
@@ -126,8 +126,7 @@ class SdlHost final : public Host {
 
  private:
   void openAudio();
-  bool openAudioDevice();
-  // Closes the device after a long silence, opens it again for a sound.
+  // Lets the device rest after a long silence, and play again for a sound.
   void restOrWakeAudio();
   void pumpEvents();
   void handleEvent(const SDL_Event& event);
@@ -173,10 +172,10 @@ class SdlHost final : public Host {
   uint32_t audio_device_ = 0;
   int audio_buffer_samples_ = 0;
   bool audio_resting_ = false;
-  double audio_retry_at_ = 0.0;  // when a failed reopening is tried again
   // Samples given to the device since the last one that was heard; written
   // by the audio thread.
   std::atomic<int64_t> quiet_samples_{0};
+  std::atomic<bool> catch_up_{false};  // set when the device plays again
   std::string audio_error_;
   AudioSource* audio_source_ = nullptr;  // read by the audio thread under the device lock
   SdlHostSettings settings_;

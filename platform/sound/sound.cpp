@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <limits>
 
 namespace zelvoria {
 
@@ -132,7 +131,7 @@ void Sound::reissueSpeaker(double now_s) {
 }
 
 int64_t Sound::streamSample(double machine_s) const {
-  const double position = (machine_s + latency_s_) * kAudioRate;
+  const double position = (machine_s + latency_s_.load(std::memory_order_relaxed)) * kAudioRate;
   if (!(position > 0.0)) return 0;
   constexpr double kLatest = 9.0e15;  // far beyond any run, and exact in a double
   // A small tolerance keeps times like 0.1 s (4800.0000000001 samples) on
@@ -180,13 +179,10 @@ bool Sound::soundQueued() {
   return !speaker_queue_.empty() || !fm_queue_.empty();
 }
 
-void Sound::skipToQueued() {
+void Sound::catchUp(double now_s) {
+  const int64_t now = streamSample(now_s);
   std::lock_guard lock(mutex_);
-  int64_t first = std::numeric_limits<int64_t>::max();
-  if (!speaker_queue_.empty()) first = speaker_queue_.front().sample;
-  if (!fm_queue_.empty()) first = std::min(first, fm_queue_.front().sample);
-  if (first == std::numeric_limits<int64_t>::max()) return;
-  rendered_ = std::max(rendered_, first);
+  rendered_ = std::max(rendered_, now);
   taken_until_ = std::max(taken_until_, rendered_);
 }
 

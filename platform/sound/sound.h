@@ -10,6 +10,7 @@
 // for moments. render is called by one thread at a time.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -67,7 +68,7 @@ class Sound : public AudioSource {
   // passed plays from the next sample.
   void render(int16_t* out, std::size_t count) override;
   bool soundQueued() override;
-  void skipToQueued() override;
+  void catchUp(double now_s) override;
 
   // Machine time of an event is delayed by `seconds` in the stream, to give a
   // real-time host's audio thread its buffer ahead. Applies to later events.
@@ -100,7 +101,7 @@ class Sound : public AudioSource {
   uint64_t calls_ = 0;  // tones and strings asked for so far
   MusicSettings music_;
   uint8_t fm_index_ = 0;
-  double latency_s_ = 0.0;
+  std::atomic<double> latency_s_{0.0};  // also read by catchUp on the audio side
   std::function<void(const std::string&)> log_;
   int64_t last_speaker_sample_ = 0;
   int64_t last_fm_sample_ = 0;

@@ -139,10 +139,10 @@ TEST(SoundStream, LateFmWriteAppliesAtTheNextSample) {
   EXPECT_LE(firstSound(rest), 4u);
 }
 
-// A host that stopped pulling during a silence goes on from the first
-// queued sound: the tone at 5 s starts at once, not after the 4.9 s the
-// stream missed, and it lasts as long as asked.
-TEST(SoundStream, AfterAStopTheStreamGoesOnFromTheQueuedSound) {
+// A stream that fell behind the clock (its device stopped or started late)
+// catches up: a tone asked for at 5 s starts at once, not after the 4.9 s
+// the stream missed, and lasts as long as asked; the FM card likewise.
+TEST(SoundStream, AStreamBehindTheClockCatchesUpToIt) {
   for (const bool speaker : {true, false}) {
     Sound sound;
     renderSeconds(sound, 0.1);
@@ -157,7 +157,7 @@ TEST(SoundStream, AfterAStopTheStreamGoesOnFromTheQueuedSound) {
       }
     }
     EXPECT_TRUE(sound.soundQueued());
-    sound.skipToQueued();
+    sound.catchUp(5.0);
     const std::vector<int16_t> out = renderSeconds(sound, 0.3);
     EXPECT_FALSE(sound.soundQueued());
     EXPECT_LE(firstSound(out), kFilterDelay + 4) << speaker;
@@ -168,15 +168,26 @@ TEST(SoundStream, AfterAStopTheStreamGoesOnFromTheQueuedSound) {
   }
 }
 
-// With nothing queued there is nothing to skip to.
-TEST(SoundStream, SkippingWithNothingQueuedKeepsTheStream) {
-  Sound sound;
-  renderSeconds(sound, 0.1);
-  sound.skipToQueued();
-  sound.tone(0.25, 500, 2);
-  const std::vector<int16_t> out = renderSeconds(sound, 0.3);
-  EXPECT_GE(firstSound(out), samplesOf(0.15));
-  EXPECT_LE(firstSound(out), samplesOf(0.15) + kFilterDelay + 1);
+// Catching up keeps what lies ahead of the clock in its place, and never
+// takes a stream back.
+TEST(SoundStream, CatchingUpKeepsLaterSoundsInTheirPlace) {
+  struct Case {
+    double rendered_s, now_s, tone_s, heard_after_s;
+  };
+  const Case cases[] = {
+      {0.1, 4.9, 5.0, 0.1},     // behind: the tone is 0.1 s from now
+      {0.1, 0.05, 0.25, 0.15},  // the stream is ahead of the clock: unchanged
+      {0.1, 0.1, 0.25, 0.15},   // in step: unchanged
+  };
+  for (const Case& c : cases) {
+    Sound sound;
+    renderSeconds(sound, c.rendered_s);
+    sound.tone(c.tone_s, 500, 2);
+    sound.catchUp(c.now_s);
+    const std::vector<int16_t> out = renderSeconds(sound, 0.3);
+    EXPECT_GE(firstSound(out), samplesOf(c.heard_after_s)) << c.now_s;
+    EXPECT_LE(firstSound(out), samplesOf(c.heard_after_s) + kFilterDelay + 1) << c.now_s;
+  }
 }
 
 // Calls that all lie ahead of what the stream has reached.

@@ -222,11 +222,11 @@ class QuietSource : public AudioSource {
     samples += count;
   }
   bool soundQueued() override { return queued; }
-  void skipToQueued() override { ++skips; }
+  void catchUp(double /*now_s*/) override { ++catch_ups; }
   std::atomic<bool> loud{false};
   std::atomic<bool> queued{false};
   std::atomic<std::size_t> samples{0};
-  std::atomic<int> skips{0};
+  std::atomic<int> catch_ups{0};
 };
 
 // After a silence with nothing queued the device is closed (its thread
@@ -249,12 +249,12 @@ TEST_F(SdlHostTest, TheSoundDeviceRestsInASilenceAndWakesForASound) {
   const std::size_t pulled = source.samples;
   std::this_thread::sleep_for(std::chrono::milliseconds(50));
   EXPECT_EQ(source.samples, pulled) << "a resting device still pulls";
-  EXPECT_EQ(source.skips, 0);
+  const int catch_ups = source.catch_ups;
 
   source.queued = true;
   waitAndPoll(0.1);
   EXPECT_FALSE(host.audioResting());
-  EXPECT_EQ(source.skips, 1);
+  EXPECT_GT(source.catch_ups, catch_ups) << "the stream did not catch up after the rest";
   EXPECT_GT(source.samples, pulled);
   // While a sound is queued, or one is heard, the device stays open.
   waitAndPoll(0.15);
@@ -270,9 +270,22 @@ TEST_F(SdlHostTest, TheSoundDeviceRestsInASilenceAndWakesForASound) {
   host.setAudioSource(nullptr);
 }
 
+// The machine's sound, counting the samples it gives.
+class CountedSound : public AudioSource {
+ public:
+  void render(int16_t* out, std::size_t count) override {
+    sound.render(out, count);
+    samples += count;
+  }
+  bool soundQueued() override { return sound.soundQueued(); }
+  void catchUp(double now_s) override { sound.catchUp(now_s); }
+  Sound sound;
+  std::atomic<std::size_t> samples{0};
+};
+
 // The whole way, with the machine's own sound and a device that writes what
-// it plays to a file: a tone sounded while the device rests is heard from
-// the first buffer of the device opened again, not after the silence.
+// it plays to a file: a tone sounded while the device rests is heard in the
+// first buffer it plays again, not after the silence of the rest.
 TEST_F(SdlHostTest, AToneAfterTheDeviceRestedIsHeardAtOnce) {
   const std::string played = ::testing::TempDir() + "/rested-device.raw";
   std::remove(played.c_str());
@@ -280,14 +293,16 @@ TEST_F(SdlHostTest, AToneAfterTheDeviceRestedIsHeardAtOnce) {
   setenv("SDL_DISKAUDIOFILE", played.c_str(), 1);
   std::string error;
   std::size_t buffer = 0;
+  std::size_t before_tone = 0;
   {
     SdlHostSettings settings;
     settings.audio_rest_after_seconds = 0.05;
     SdlHost host(settings);
     error = host.audioError();
     buffer = static_cast<std::size_t>(host.audioBufferSamples());
-    Sound sound;
-    host.setAudioSource(&sound);
+    CountedSound source;
+    Sound& sound = source.sound;
+    host.setAudioSource(&source);
     std::vector<InputEvent> events;
     for (int i = 0; i < 100 && error.empty() && !host.audioResting(); ++i) {
       host.sleep(0.01);
@@ -296,6 +311,7 @@ TEST_F(SdlHostTest, AToneAfterTheDeviceRestedIsHeardAtOnce) {
     if (error.empty()) {
       EXPECT_TRUE(host.audioResting());
       host.sleep(0.2);
+      before_tone = source.samples;
       // As the machine sounds a tone: queued at its time, then waited out.
       host.sleep(sound.tone(host.now(), 500, 1.82));
       EXPECT_FALSE(host.audioResting());
@@ -307,13 +323,15 @@ TEST_F(SdlHostTest, AToneAfterTheDeviceRestedIsHeardAtOnce) {
   if (!error.empty()) GTEST_SKIP() << error;
   std::FILE* file = std::fopen(played.c_str(), "rb");
   ASSERT_NE(file, nullptr);
-  std::vector<int16_t> samples(kAudioRate);
+  std::vector<int16_t> samples(2 * kAudioRate);
   samples.resize(std::fread(samples.data(), sizeof(int16_t), samples.size(), file));
   std::fclose(file);
   const auto heard =
       std::find_if(samples.begin(), samples.end(), [](int16_t s) { return s > 1000 || s < -1000; });
   ASSERT_NE(heard, samples.end()) << samples.size() << " samples, none heard";
-  EXPECT_LT(static_cast<std::size_t>(heard - samples.begin()), buffer + 64);
+  const auto at = static_cast<std::size_t>(heard - samples.begin());
+  EXPECT_GE(at, before_tone);
+  EXPECT_LT(at, before_tone + buffer + 64);
 }
 
 // A sound driver that starts but has no device to open (ALSA with a
